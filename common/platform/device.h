@@ -1,0 +1,59 @@
+#pragma once
+// The one interface a display backend implements (sdl, tty, headless).
+// Game code never sees it: it calls the DOS-named services, which use the
+// current device to show the screen, take input and keep time.
+#include <cstdint>
+#include <string_view>
+
+namespace platform {
+
+// The pointer as the mouse driver reports it, in its virtual coordinates:
+// pixels in graphics mode, 8 units per text cell (the cell's top-left corner) in text mode.
+struct PointerState {
+  int x = 0;
+  int y = 0;
+  unsigned buttons = 0;  // bit 0 left, bit 1 right, bit 2 middle
+};
+
+class Device {
+ public:
+  virtual ~Device() = default;
+
+  // Milliseconds on the device's clock (real, or virtual under tests).
+  virtual int64_t NowMs() = 0;
+  // Show what changed on the screen and take in pending input (keys go to the
+  // key queue, see keyboard.h). When nothing is pending, may wait up to
+  // `maxWaitMs` for input, so that polling loops do not burn a core.
+  virtual void Poll(int maxWaitMs) = 0;
+  // Returns once NowMs() >= deadlineMs, showing the screen and taking input meanwhile.
+  virtual void SleepUntil(int64_t deadlineMs) = 0;
+
+  // Graphics mode: show the framebuffer instead of the text screen.
+  // Returns false when no graphics display can be had.
+  virtual bool EnterGraphics() = 0;
+  virtual void LeaveGraphics() = 0;
+
+  // The pointing device behind the mouse driver.
+  virtual bool PointerPresent() = 0;
+  virtual void SetPointerVisible(bool visible) = 0;
+  virtual void MovePointer(int x, int y) = 0;  // virtual coordinates
+  virtual PointerState Pointer() = 0;
+
+  // Console text was written (the bytes as written); a backend without a text
+  // screen yet may echo it elsewhere (the window backend prints it to stdout).
+  virtual void TextWritten(std::string_view) {}
+
+  // Called once when the program ends, whatever the exit path: restore the
+  // terminal or close the window; what the text screen shows should stay readable.
+  virtual void Shutdown() = 0;
+};
+
+void SetDevice(Device* device);
+Device& CurrentDevice();
+
+// Events a backend raises from Poll/SleepUntil. They take effect at the next
+// service call of the program (key read, mouse call, delay), not inside the backend.
+void RequestBreak();  // Ctrl-C / Ctrl-Break: ends the program with exit code 255
+void RequestClose();  // window close button: runs the program's close handler
+
+}  // namespace platform

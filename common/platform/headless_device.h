@@ -1,0 +1,92 @@
+#pragma once
+// The test backend: virtual clock, a script of timed input, screens kept in memory.
+#include <cstdint>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "device.h"
+
+namespace platform {
+
+// A run that still waits for input after its script has ended.
+struct ScriptExhausted : std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
+
+// Timed input. Each call adds events at the script's current time; After moves it on.
+class Script {
+ public:
+  struct Event {
+    enum Kind { Key, ExtendedKey, Move, Press, Release, Close, Break } kind;
+    int64_t atMs;
+    int a = 0, b = 0;
+  };
+
+  Script& At(int64_t ms);     // absolute virtual time
+  Script& After(int64_t ms);  // relative to the last event
+  Script& Key(unsigned char code);
+  Script& Keys(std::string_view codes);  // all at the same moment, as if typed ahead
+  Script& Extended(uint8_t scan);
+  Script& Move(int x, int y);
+  Script& Press(unsigned buttons = 1);
+  Script& Release();
+  // Move, press, hold for `holdMs`, release.
+  Script& Click(int x, int y, int64_t holdMs = 50);
+  Script& Close();
+  Script& Break();
+
+  const std::vector<Event>& Events() const { return events_; }
+
+ private:
+  Script& Add(Event::Kind kind, int a = 0, int b = 0);
+  int64_t now_ = 0;
+  std::vector<Event> events_;
+};
+
+class HeadlessDevice : public Device {
+ public:
+  explicit HeadlessDevice(Script script = {});
+
+  // Test knobs.
+  void SetPointerPresent(bool present) { pointerPresent_ = present; }
+  void SetGraphicsAvailable(bool available) { graphicsAvailable_ = available; }
+  // A run that waits for input this long (virtual ms) after the last event fails.
+  void SetIdleBudgetMs(int64_t ms) { idleBudgetMs_ = ms; }
+  void AddEvents(const Script& script);
+
+  bool PointerVisible() const { return pointerVisible_; }
+  bool InGraphics() const { return inGraphics_; }
+  long Polls() const { return polls_; }
+  // Text screen rows as plain characters (code page 437 bytes), trailing blanks kept.
+  std::string TextRow(int row) const;  // 1-based
+  uint8_t TextAttr(int column, int row) const;  // 1-based
+
+  // Device
+  int64_t NowMs() override { return now_; }
+  void Poll(int maxWaitMs) override;
+  void SleepUntil(int64_t deadlineMs) override;
+  bool EnterGraphics() override;
+  void LeaveGraphics() override;
+  bool PointerPresent() override { return pointerPresent_; }
+  void SetPointerVisible(bool visible) override { pointerVisible_ = visible; }
+  void MovePointer(int x, int y) override;
+  PointerState Pointer() override { return pointer_; }
+  void Shutdown() override {}
+
+ private:
+  void Deliver(int64_t upTo);
+  std::vector<Script::Event> events_;
+  size_t next_ = 0;
+  int64_t now_ = 0;
+  int64_t idleBudgetMs_ = 600'000;
+  long polls_ = 0;
+  bool pointerPresent_ = true;
+  bool graphicsAvailable_ = true;
+  bool pointerVisible_ = false;
+  bool inGraphics_ = false;
+  PointerState pointer_;
+};
+
+}  // namespace platform

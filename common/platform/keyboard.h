@@ -1,0 +1,23 @@
+#pragma once
+// The key queue, as DOS ReadKey delivers it: characters as their code page 437
+// codes, keys without a character as 0 followed by the scan code.
+#include <cstdint>
+
+namespace platform {
+
+// Backends push keys here.
+void PushKey(uint8_t code);           // a character key (Enter 13, Esc 27, Ctrl+letter 1..26 ...)
+void PushExtendedKey(uint8_t scan);   // 0, then the scan code at the next read
+void ClearKeys();
+
+// Scan codes of the extended keys.
+inline constexpr uint8_t kScanUp = 72, kScanDown = 80, kScanLeft = 75, kScanRight = 77,
+                         kScanHome = 71, kScanEnd = 79, kScanPgUp = 73, kScanPgDn = 81,
+                         kScanDel = 83, kScanIns = 82, kScanF1 = 59;
+
+}  // namespace platform
+
+// True when a key (or the pending scan code of an extended key) is waiting. Never waits.
+bool KeyPressed();
+// Waits for one key, no echo.
+unsigned char ReadKey();

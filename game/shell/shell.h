@@ -1,0 +1,17 @@
+#pragma once
+// The game shell: start-up, main menu, tournament, settings menu, score list, title.
+
+void VyxMain();  // the program entry: start-up, title, main menu; ends in LeaveGame
+void ShowMainMenu();
+void RunMainMenu();
+[[noreturn]] void LeaveGame();
+
+void PlayTournament();
+void ShowWordBanner();
+bool ConfirmQuit();  // true: end the game (back to the main menu); false: next word
+void ResolveTie();
+void InsertScore(int place);
+
+void SettingsMenu();
+void ShowScoreList();
+void ShowIntro();

@@ -39,6 +39,10 @@ class Device {
   virtual void MovePointer(int x, int y) = 0;  // virtual coordinates
   virtual PointerState Pointer() = 0;
 
+  // What Randomize seeds the generator with: the clock on a real device, a
+  // fixed value under tests.
+  virtual uint64_t ClockSeed();
+
   // Console text was written (the bytes as written); a backend without a text
   // screen yet may echo it elsewhere (the window backend prints it to stdout).
   virtual void TextWritten(std::string_view) {}

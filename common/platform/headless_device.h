@@ -55,6 +55,7 @@ class HeadlessDevice : public Device {
   // A run that waits for input this long (virtual ms) after the last event fails.
   void SetIdleBudgetMs(int64_t ms) { idleBudgetMs_ = ms; }
   void AddEvents(const Script& script);
+  void SetSeed(uint64_t seed) { seed_ = seed; }
 
   bool PointerVisible() const { return pointerVisible_; }
   bool InGraphics() const { return inGraphics_; }
@@ -65,6 +66,7 @@ class HeadlessDevice : public Device {
 
   // Device
   int64_t NowMs() override { return now_; }
+  uint64_t ClockSeed() override { return seed_; }
   void Poll(int maxWaitMs) override;
   void SleepUntil(int64_t deadlineMs) override;
   bool EnterGraphics() override;
@@ -87,6 +89,7 @@ class HeadlessDevice : public Device {
   bool pointerVisible_ = false;
   bool inGraphics_ = false;
   PointerState pointer_;
+  uint64_t seed_ = 1;
 };
 
 }  // namespace platform

@@ -1,0 +1,53 @@
+#pragma once
+// A built program run for real in a detached tmux terminal: type into it, read
+// its screen, wait for its end. Each session has its own tmux server (its own
+// socket), so tests running side by side never meet.
+#include <chrono>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// True when the tmux client can be run; tests skip themselves otherwise.
+bool TmuxAvailable();
+
+struct TmuxOptions {
+  int columns = 80;
+  int rows = 25;
+  std::string terminal = "tmux-256color";  // TERM inside the pane
+  std::vector<std::string> environment;    // extra "NAME=value" for the program
+};
+
+class TmuxSession {
+ public:
+  using Ms = std::chrono::milliseconds;
+
+  // Starts `program` (no arguments) in `folder` as its current directory.
+  TmuxSession(const std::filesystem::path& program, const std::filesystem::path& folder,
+              const TmuxOptions& options = {});
+  ~TmuxSession();  // kills the session's server and with it the program if still running
+  TmuxSession(const TmuxSession&) = delete;
+  TmuxSession& operator=(const TmuxSession&) = delete;
+
+  // Typed as it stands, character by character.
+  void SendText(std::string_view text);
+  // One key by its tmux name: "Enter", "Escape", "Up", "BSpace", "F1", "C-c" ...
+  void SendKey(std::string_view keyName);
+
+  // The pane's visible screen: one line per row, trailing blanks cut, UTF-8.
+  std::string Capture() const;
+  // Polls the screen until it contains `text`; false at the timeout.
+  bool WaitForText(std::string_view text, Ms timeout = Ms(5000)) const;
+
+  // True once the program has ended (the pane stays, showing its last screen).
+  bool Exited() const;
+  // The program's exit code once it has ended; nullopt when it still runs at the
+  // timeout or was ended by a signal.
+  std::optional<int> WaitForExit(Ms timeout = Ms(5000)) const;
+
+ private:
+  std::string Tmux(const std::vector<std::string>& args) const;
+  std::string socket_;
+  std::string target_;
+};

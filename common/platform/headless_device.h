@@ -78,11 +78,12 @@ class HeadlessDevice : public Device {
   void Shutdown() override {}
 
  private:
-  void Deliver(int64_t upTo);
+  bool Deliver(int64_t upTo);  // true when an event came
   std::vector<Script::Event> events_;
   size_t next_ = 0;
   int64_t now_ = 0;
   int64_t idleBudgetMs_ = 600'000;
+  int64_t idleMs_ = 0;  // waited in empty polls since the last event
   long polls_ = 0;
   bool pointerPresent_ = true;
   bool graphicsAvailable_ = true;

@@ -9,6 +9,8 @@ namespace platform {
 void PushKey(uint8_t code);           // a character key (Enter 13, Esc 27, Ctrl+letter 1..26 ...)
 void PushExtendedKey(uint8_t scan);   // 0, then the scan code at the next read
 void ClearKeys();
+bool KeyWaiting();  // without polling the device
+uint8_t TakeKey();  // the next code; only when KeyWaiting()
 
 // Scan codes of the extended keys.
 inline constexpr uint8_t kScanUp = 72, kScanDown = 80, kScanLeft = 75, kScanRight = 77,

@@ -36,6 +36,15 @@ int RunProgram(platform::Device& device, const std::function<void()>& body);
 // What the window's close button does; without a handler it acts as Ctrl-Break.
 void SetCloseHandler(std::function<void()> handler);
 
+namespace platform {
+// Every service call that waits or polls goes through here: the device shows the
+// screen and takes input (waiting up to `maxWaitMs` when nothing is pending), then
+// a pending Ctrl-Break or close request takes effect.
+void Service(int maxWaitMs);
+// After a wait for input, the next Delay counts from the present moment.
+void RestartSchedule();
+}  // namespace platform
+
 // ---- typed files --------------------------------------------------------
 enum class FileAccess { ReadWrite, ReadOnly };
 
@@ -43,6 +52,7 @@ struct TypedFile {
   std::string name;
   int recordSize = 0;
   int fd = -1;
+  long position = 0;  // record number of the next Read or Write
   // Rewrite writes to a temporary file beside the target and renames it over
   // the target at Close, so a failed save never leaves a half-written file.
   std::string tempName;

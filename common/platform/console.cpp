@@ -1,0 +1,180 @@
+#include "console.h"
+
+#include <algorithm>
+
+#include "device.h"
+#include "keyboard.h"
+#include "runtime.h"
+
+namespace platform {
+namespace {
+
+TextScreen screen;
+uint8_t attr = 0x07;
+// The active window, 0-based inclusive cells.
+int left = 0, top = 0, right = kTextColumns - 1, bottom = kTextRows - 1;
+// The line typed before, which Ctrl-D and Ctrl-F bring back.
+std::string previousLine;
+
+void Touch() { ++screen.version; }
+
+void BlankRow(int row) {
+  for (int x = left; x <= right; ++x) screen.cells[row][x] = TextCell{' ', attr};
+}
+
+void ScrollUp() {
+  for (int y = top; y < bottom; ++y)
+    std::copy(&screen.cells[y + 1][left], &screen.cells[y + 1][right + 1], &screen.cells[y][left]);
+  BlankRow(bottom);
+}
+
+void NewLine() {
+  if (screen.cursorY < bottom) {
+    ++screen.cursorY;
+  } else {
+    ScrollUp();
+  }
+}
+
+void PutByte(uint8_t ch) {
+  switch (ch) {
+    case 7:  // bell
+      return;
+    case 8:
+      if (screen.cursorX > left) --screen.cursorX;
+      return;
+    case 10:
+      NewLine();
+      return;
+    case 13:
+      screen.cursorX = left;
+      return;
+    default:
+      screen.cells[screen.cursorY][screen.cursorX] = TextCell{ch, attr};
+      if (++screen.cursorX > right) {
+        screen.cursorX = left;
+        NewLine();
+      }
+  }
+}
+
+}  // namespace
+
+const TextScreen& Text() { return screen; }
+
+void ResetConsole() {
+  attr = 0x07;
+  left = top = 0;
+  right = kTextColumns - 1;
+  bottom = kTextRows - 1;
+  for (auto& row : screen.cells)
+    for (auto& cell : row) cell = TextCell{};
+  screen.cursorX = screen.cursorY = 0;
+  previousLine.clear();
+  Touch();
+}
+
+}  // namespace platform
+
+using namespace platform;
+
+void ClrScr() {
+  for (int y = top; y <= bottom; ++y) BlankRow(y);
+  screen.cursorX = left;
+  screen.cursorY = top;
+  Touch();
+}
+
+void GotoXY(int x, int y) {
+  const int cx = left + x - 1, cy = top + y - 1;
+  if (x < 1 || y < 1 || cx > right || cy > bottom) return;  // outside the window: ignored
+  screen.cursorX = cx;
+  screen.cursorY = cy;
+  Touch();
+}
+
+int WhereX() { return screen.cursorX - left + 1; }
+int WhereY() { return screen.cursorY - top + 1; }
+
+void TextColor(int colour) { attr = static_cast<uint8_t>((attr & 0xF0) | (colour & 0x0F)); }
+void TextBackground(int colour) { attr = static_cast<uint8_t>((attr & 0x0F) | ((colour & 0x07) << 4)); }
+
+void Window(int x1, int y1, int x2, int y2) {
+  if (x1 < 1 || y1 < 1 || x2 > kTextColumns || y2 > kTextRows || x1 > x2 || y1 > y2) return;
+  left = x1 - 1;
+  top = y1 - 1;
+  right = x2 - 1;
+  bottom = y2 - 1;
+  screen.cursorX = left;
+  screen.cursorY = top;
+  Touch();
+}
+
+void Write(std::string_view text) {
+  for (char ch : text) PutByte(static_cast<uint8_t>(ch));
+  Touch();
+  CurrentDevice().TextWritten(text);
+}
+
+void Write(char ch) { Write(std::string_view(&ch, 1)); }
+void Write(int value) { Write(std::string_view(Str(value))); }
+
+void WriteField(std::string_view text, int width) {
+  if (static_cast<int>(text.size()) < width) Write(std::string(width - text.size(), ' '));
+  Write(text);
+}
+
+void WriteLn() { Write(std::string_view("\r\n")); }
+
+std::string Str(long value) { return std::to_string(value); }
+
+void ReadLn(String255& line) {
+  constexpr size_t kMaxLine = 126;
+  std::string typed;
+  auto echo = [](std::string_view s) { Write(s); };
+  auto rubOut = [&] {
+    if (typed.empty()) return;
+    typed.pop_back();
+    echo("\b \b");
+  };
+  auto bringBack = [&](size_t count) {
+    while (count-- > 0 && typed.size() < previousLine.size() && typed.size() < kMaxLine) {
+      typed.push_back(previousLine[typed.size()]);
+      echo(std::string_view(&typed.back(), 1));
+    }
+  };
+  for (;;) {
+    const uint8_t key = ReadKey();
+    if (key == 0) {  // an extended key: its scan code is not a character of the line
+      ReadKey();
+      continue;
+    }
+    switch (key) {
+      case 13:
+        previousLine = typed;
+        line.Assign(typed);
+        WriteLn();
+        return;
+      case 8:    // Backspace
+      case 19:   // Ctrl-S
+        rubOut();
+        break;
+      case 27:  // Esc
+      case 1:   // Ctrl-A
+        while (!typed.empty()) rubOut();
+        break;
+      case 4:  // Ctrl-D: the next character of the line before
+        bringBack(1);
+        break;
+      case 6:  // Ctrl-F: the rest of the line before
+        bringBack(kMaxLine);
+        break;
+      case 3:  // Ctrl-C
+        Halt(255);
+      default:
+        if (key < 32 || key == 127 || typed.size() >= kMaxLine) break;
+        typed.push_back(static_cast<char>(key));
+        echo(std::string_view(&typed.back(), 1));
+    }
+  }
+}

@@ -1,0 +1,12 @@
+// Writes the default SETUP.GRA into the current directory (the game folder).
+#include "platform/headless_device.h"
+#include "platform/runtime.h"
+#include "settings.h"
+
+int main() {
+  platform::HeadlessDevice device;
+  return RunProgram(device, [] {
+    DefaultSettings(gameSettings);
+    SaveSettings();
+  });
+}

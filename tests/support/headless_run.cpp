@@ -7,9 +7,14 @@
 RunResult RunHeadless(platform::HeadlessDevice& device, const std::function<void()>& body,
                       uint64_t seed) {
   RunResult result;
-  testing::internal::CaptureStderr();
   device.SetSeed(seed);
-  result.exitCode = RunProgram(device, body);
+  testing::internal::CaptureStderr();
+  try {
+    result.exitCode = RunProgram(device, body);
+  } catch (...) {
+    testing::internal::GetCapturedStderr();  // a failed run must not keep standard error captured
+    throw;
+  }
   result.errorOutput = testing::internal::GetCapturedStderr();
   return result;
 }

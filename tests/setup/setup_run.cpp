@@ -1,0 +1,112 @@
+#include "setup_run.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <utility>
+
+#include "platform/console.h"
+#include "shell.h"
+
+std::string RecordBytes(const GameSettings& record) {
+  return std::string(reinterpret_cast<const char*>(&record), sizeof record);
+}
+
+GameSettings RecordFrom(const std::string& bytes) {
+  GameSettings record;
+  std::memset(static_cast<void*>(&record), 0, sizeof record);
+  std::memcpy(static_cast<void*>(&record), bytes.data(), std::min(bytes.size(), sizeof record));
+  return record;
+}
+
+GameSettings DefaultRecord() {
+  GameSettings record;
+  DefaultSettings(record);
+  return record;
+}
+
+std::string Repeat(std::string_view keys, int times) {
+  std::string all;
+  for (int i = 0; i < times; ++i) all += keys;
+  return all;
+}
+
+SetupRun::SetupRun(const GameSettings& record) : SetupRun(RecordBytes(record)) {}
+
+SetupRun::SetupRun(const std::string& fileBytes) {
+  folder_.WriteFile(kSettingsFileName, fileBytes);
+  // A run stuck in its top-level poll ends soon after the script.
+  device_.SetIdleBudgetMs(5'000);
+}
+
+RunResult SetupRun::Run(const platform::Script& script) {
+  device_.AddEvents(script);
+  return RunHeadless(device_, RunSetup);
+}
+
+RunResult SetupRun::Run(std::string_view keys) { return Run(platform::Script().Keys(keys)); }
+
+void SetupRun::Stop(const platform::Script& script) {
+  platform::Script stop = script;
+  stop.After(100).Break();
+  const auto result = Run(stop);
+  EXPECT_EQ(result.exitCode, 255) << "the run ended before the script had led it anywhere";
+}
+
+void SetupRun::Stop(std::string_view keys) { Stop(platform::Script().Keys(keys)); }
+
+std::string Row(int row) {
+  std::string text;
+  for (const auto& cell : platform::Text().cells[row - 1]) text.push_back(static_cast<char>(cell.ch));
+  return text;
+}
+
+uint8_t Attr(int column, int row) { return platform::Text().cells[row - 1][column - 1].attr; }
+
+std::string Cells(int row, int first, int last) { return Row(row).substr(first - 1, last - first + 1); }
+
+std::string Trimmed(std::string text) {
+  text.erase(text.find_last_not_of(' ') + 1);
+  return text;
+}
+
+std::string PageLine(int line) { return Trimmed(Cells(4 + line, 6, 75)); }
+
+int CursorColumn() { return platform::Text().cursorX + 1; }
+int CursorRow() { return platform::Text().cursorY + 1; }
+
+std::string Padded(std::string text, size_t width) {
+  text.resize(width, ' ');
+  return text;
+}
+
+// The main screen's rows as characters.
+std::string FreshRow(int row) {
+  const std::string full(80, '\xB1');
+  const std::string sides = "\xB1\xB1";
+  switch (row) {
+    case 1: case 3: case 21: case 23: return full;
+    case 2: {
+      std::string bar = sides + std::string(76, ' ') + sides;
+      for (auto [column, word] : {std::pair{7, "Opcje"}, {27, "Ustawienia"}, {47, "Instrukcja"},
+                                  {67, "Wyjscie"}})
+        bar.replace(column - 1, std::string(word).size(), word);
+      return bar;
+    }
+    case 22:
+      return sides + Padded("   Vyx " + sides + " Autor:  Ilmar Bodrun " + sides + " PC 1996  3 " + sides +
+                                " Ustawienia parametrow gry",
+                            76) + sides;
+    case 24: case 25: return std::string(80, ' ');
+    default: return sides + " \xB1" + std::string(74, ' ') + sides;
+  }
+}
+
+void ExpectFreshScreen() {
+  for (int row = 1; row <= 25; ++row) {
+    EXPECT_EQ(Row(row), FreshRow(row)) << "row " << row;
+    for (int column = 1; column <= 80; ++column)
+      EXPECT_EQ(Attr(column, row) >> 4, 1) << "background at " << column << "," << row;
+  }
+}
+

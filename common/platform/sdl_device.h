@@ -1,0 +1,74 @@
+#pragma once
+// The window backend: one SDL window that shows the framebuffer in graphics
+// mode and the text screen in text mode, keys as DOS codes, the system pointer
+// as the mouse, a real clock.
+#include <cstdint>
+#include <string_view>
+#include <vector>
+
+#include "device.h"
+#include "sdl_view.h"
+
+struct SDL_Window;
+struct SDL_Renderer;
+struct SDL_Texture;
+union SDL_Event;
+
+namespace platform {
+
+class SdlDevice : public Device {
+ public:
+  SdlDevice() = default;
+  ~SdlDevice() override;
+  SdlDevice(const SdlDevice&) = delete;
+  SdlDevice& operator=(const SdlDevice&) = delete;
+
+  int64_t NowMs() override;
+  void Poll(int maxWaitMs) override;
+  void SleepUntil(int64_t deadlineMs) override;
+  bool EnterGraphics() override;
+  void LeaveGraphics() override;
+  bool PointerPresent() override;
+  void SetPointerVisible(bool visible) override;
+  void MovePointer(int x, int y) override;
+  PointerState Pointer() override;
+  void TextWritten(std::string_view bytes) override;
+  void Shutdown() override;
+
+ private:
+  bool StartVideo();
+  bool OpenWindow();
+  void CloseWindow();
+  void ToggleFullscreen();
+  // Takes in every pending event; true when there was one.
+  bool TakeEvents();
+  void Handle(const SDL_Event& event);
+  // Waits up to `ms` for an event and takes it in (and any that came with it).
+  void WaitForEvent(int64_t ms);
+  void PresentIfChanged();
+  void Present();
+  // The picture's place in the renderer's output, and the way between window
+  // coordinates (events, warps) and output pixels (they differ on HiDPI screens).
+  sdl_view::Rect Picture();
+  sdl_view::Point OutputFromWindow(sdl_view::Point point);
+  sdl_view::Point WindowFromOutput(sdl_view::Point point);
+  void WarpPointer();
+
+  enum class Video { NotStarted, Running, Failed } video_ = Video::NotStarted;
+  SDL_Window* window_ = nullptr;
+  SDL_Renderer* renderer_ = nullptr;
+  SDL_Texture* texture_ = nullptr;
+  bool graphics_ = false;
+  // What the window shows now; a present is due when any of these differs.
+  bool shownGraphics_ = false;
+  uint64_t shownFrameVersion_ = 0, shownTextVersion_ = 0;
+  bool stale_ = true;  // nothing shown yet, or the window was exposed or resized
+  bool pointerVisible_ = false;
+  bool warpPending_ = false;  // MovePointer came before the window
+  // The pointer in picture pixels (0..639, 0..479), kept across modes and
+  // before the window exists; tracked from motion events and warps.
+  sdl_view::Point pointer_{sdl_view::kPictureWidth / 2, sdl_view::kPictureHeight / 2};
+  std::vector<uint8_t> textPixels_;
+};
+
+}  // namespace platform

@@ -1,0 +1,32 @@
+#pragma once
+// The window probe started as its own process: its lines of standard output
+// read with time limits, its exit code awaited.
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "x_display.h"
+
+class ProbeProcess {
+ public:
+  // Runs `program mode` in `folder`.
+  ProbeProcess(const std::filesystem::path& program, const std::string& mode,
+               const std::filesystem::path& folder);
+  ~ProbeProcess();  // kills the probe if it still runs
+  ProbeProcess(const ProbeProcess&) = delete;
+  ProbeProcess& operator=(const ProbeProcess&) = delete;
+
+  // Reads lines until one equals `line`; false at the timeout or the end of output.
+  bool WaitForLine(const std::string& line, Ms timeout = Ms(10000));
+  // Every line read so far.
+  const std::vector<std::string>& Lines() const { return lines_; }
+  // The exit code; nullopt when it still runs at the timeout or died of a signal.
+  std::optional<int> WaitForExit(Ms timeout = Ms(10000));
+
+ private:
+  int pid_ = -1;
+  int out_ = -1;
+  std::string pending_;
+  std::vector<std::string> lines_;
+};

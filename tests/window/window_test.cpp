@@ -1,0 +1,145 @@
+// The window backend for real: the probe program in an SDL window on a private
+// Xvfb screen, driven with xdotool and checked by screenshots.
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <thread>
+
+#include "demo_screen.h"
+#include "headless_run.h"
+#include "platform/console.h"
+#include "platform/fonts.h"
+#include "platform/raster.h"
+#include "probe_process.h"
+#include "test_folder.h"
+#include "x_display.h"
+
+namespace {
+
+// 1024x768: the start rule (80 % of the desktop) gives scale 1, a 640x480 window.
+constexpr int kDesktopWidth = 1024, kDesktopHeight = 768;
+
+std::vector<uint32_t> FramePicture() {
+  std::vector<uint32_t> picture;
+  for (const auto& row : platform::Frame().pixels)
+    for (uint8_t index : row) picture.push_back(platform::kPalette[index]);
+  return picture;
+}
+
+// The text screen as the window shows it: 640x400 in the middle of 640x480, black bands.
+std::vector<uint32_t> TextPicture() {
+  std::vector<uint8_t> text(platform::kTextPixelWidth * platform::kTextPixelHeight);
+  platform::RenderTextScreen(platform::Text(), text.data(), true);
+  std::vector<uint32_t> picture(640 * 480, platform::kPalette[0]);
+  for (size_t i = 0; i < text.size(); ++i) picture[40 * 640 + i] = platform::kPalette[text[i]];
+  return picture;
+}
+
+class WindowTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    for (const char* tool : {"Xvfb", "xdotool"})
+      if (!ProgramAvailable(tool)) GTEST_SKIP() << tool << " is not installed";
+    display_.emplace(kDesktopWidth, kDesktopHeight);
+    ASSERT_TRUE(display_->Running()) << "Xvfb did not start";
+    folder_.emplace(std::vector<std::string>{"EGAVGA.BGI", "TRIP.CHR", "SANS.CHR"});
+  }
+
+  void Start(const std::string& mode, const std::string& firstLine) {
+    probe_.emplace(WINDOW_PROBE, mode, folder_->Path());
+    ASSERT_TRUE(probe_->WaitForLine(firstLine)) << "the probe never said " << firstLine;
+    window_ = display_->FindWindow("Vyx");
+    ASSERT_NE(window_, 0u) << "no window titled Vyx";
+    rect_ = display_->Geometry(window_);
+  }
+
+  void Tool(const std::vector<std::string>& args) {
+    ASSERT_TRUE(RunTool(args)) << args[0] << " " << args[1] << " failed";
+  }
+
+  void Focus() { Tool({"xdotool", "windowfocus", "--sync", std::to_string(window_)}); }
+
+  // The window's picture becomes `expected`, pixel for pixel (presents arrive a little later).
+  void ExpectScreen(const std::vector<uint32_t>& expected, const char* what) {
+    std::vector<uint32_t> shot;
+    for (int attempt = 0; attempt < 30; ++attempt) {
+      shot = display_->Screenshot(rect_);
+      if (shot == expected) return;
+      std::this_thread::sleep_for(Ms(100));
+    }
+    ASSERT_EQ(shot.size(), expected.size()) << what;
+    size_t differing = 0, first = 0;
+    for (size_t i = shot.size(); i-- > 0;)
+      if (shot[i] != expected[i]) ++differing, first = i;
+    ADD_FAILURE() << what << ": " << differing << " pixels differ, the first at (" << first % 640
+                  << ", " << first / 640 << "): " << std::hex << shot[first] << " instead of "
+                  << expected[first];
+  }
+
+  std::optional<XDisplay> display_;
+  std::optional<TestFolder> folder_;
+  std::optional<ProbeProcess> probe_;
+  unsigned long window_ = 0;
+  WindowRect rect_;
+};
+
+TEST_F(WindowTest, ShowsTheFramebufferAndThenTheTextScreenPixelForPixel) {
+  std::vector<uint32_t> graphics, text;
+  platform::HeadlessDevice headless;
+  RunHeadless(headless, [&] {
+    DrawDemoGraphics();
+    graphics = FramePicture();
+    DrawDemoText();
+    text = TextPicture();
+  });
+
+  Start("picture", "graphics");
+  EXPECT_EQ(rect_.width, 640);
+  EXPECT_EQ(rect_.height, 480);
+  ExpectScreen(graphics, "graphics mode");
+
+  Focus();
+  Tool({"xdotool", "key", "space"});
+  ASSERT_TRUE(probe_->WaitForLine("text"));
+  ExpectScreen(text, "text mode");
+
+  // Without a close handler the close button acts as Ctrl-Break.
+  display_->RequestClose(window_);
+  EXPECT_EQ(probe_->WaitForExit(), 255);
+}
+
+TEST_F(WindowTest, KeysArriveAsDosCodesClicksInPixelsAndCloseRunsTheHandler) {
+  Start("input", "ready");
+  // The driver's reset put the pointer at the centre of the picture.
+  const auto [pointerX, pointerY] = display_->PointerPosition();
+  EXPECT_NEAR(pointerX - rect_.x, 320, 8);
+  EXPECT_NEAR(pointerY - rect_.y, 240, 8);
+
+  Focus();
+  Tool({"xdotool", "key", "--delay", "20", "a", "shift+a", "Up", "Return", "BackSpace", "Escape",
+        "Tab", "F1", "F10", "ctrl+b", "Delete", "space"});
+  // Polish letters arrive as their base letters; the euro sign is not in code page 437.
+  Tool({"xdotool", "type", "--delay", "20", "\xC4\x85\xC5\x81\xE2\x82\xACz"});
+  ASSERT_TRUE(probe_->WaitForLine("key 122"));
+  const std::vector<std::string> expected = {
+      "ready", "key 97", "key 65", "key 0", "key 72", "key 13", "key 8", "key 27", "key 9",
+      "key 0", "key 59", "key 0", "key 68", "key 2", "key 0", "key 83", "key 32",
+      "key 97", "key 76", "key 122"};
+  EXPECT_EQ(probe_->Lines(), expected);
+
+  Tool({"xdotool", "mousemove", "--window", std::to_string(window_), "100", "200", "click", "1"});
+  EXPECT_TRUE(probe_->WaitForLine("click 100 200"));
+
+  display_->RequestClose(window_);
+  EXPECT_TRUE(probe_->WaitForLine("close"));
+  EXPECT_EQ(probe_->WaitForExit(), 3);
+}
+
+TEST_F(WindowTest, CtrlCEndsTheProgramAsCtrlBreak) {
+  Start("input", "ready");
+  Focus();
+  Tool({"xdotool", "key", "ctrl+c"});
+  EXPECT_EQ(probe_->WaitForExit(), 255);
+}
+
+}  // namespace

@@ -1,0 +1,66 @@
+// A tournament: names, who begins, 20 words, the result.
+#include "game_state.h"
+#include "numbers/mouse_cursor.h"
+#include "numbers/numbers.h"
+#include "platform/console.h"
+#include "platform/graphics.h"
+#include "screen/screen.h"
+#include "shell/shell.h"
+#include "shell/tournament_steps.h"
+#include "words/words.h"
+
+namespace {
+constexpr int kLastWord = 20;
+
+void StartCounters() {
+  game.money1 = game.money2 = 0;
+  game.redBalls1 = game.redBalls2 = 3;
+  game.bonus1 = game.bonus2 = 0;
+  game.wordNumber = 1;
+}
+
+void DealBoards() {
+  FillBoardNumbers(1);
+  FillBoardNumbers(2);
+  ResetBoardMarks(1);
+  ResetBoardMarks(2);
+}
+
+void SetUpWord() {
+  game.rowY = 28;
+  game.lastChance = 0;
+  game.computerSolves = 0;
+  HideMouseCursor();
+  DrawGameScreen();  // leaves font 0, size 1, white
+  OutTextXY(30, 340, game.playerName1);
+  OutTextXY(30, 377, game.playerName2);
+  OutTextXY(125, 425, Str(game.wordNumber));
+  PickWord();
+  const int wait = game.wordNumber == 1 ? 60 : 0;
+  ShowBoard(1, wait);
+  ShowBoard(2, wait);
+  ShowMouseCursor();
+}
+}  // namespace
+
+void PlayTournament() {
+  CloseGraph();
+  EnterPlayerNames();
+  ChooseFirstPlayer();
+  InitGraph(game.graphDriver, game.graphMode, "");
+  StartCounters();
+  ShowWordBanner();
+  DealBoards();
+  for (;;) {
+    SetUpWord();
+    if (PlayWord() == WordOutcome::QuitRequested) {
+      // "No" abandons the word and goes on without the end test, even past word 20.
+      if (ConfirmQuit()) return;
+    } else if (game.wordNumber >= kLastWord) {
+      ShowTournamentResult();
+      return;
+    }
+    game.wordNumber = static_cast<int16_t>(game.wordNumber + 1);
+    ShowWordBanner();
+  }
+}

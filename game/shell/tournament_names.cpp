@@ -1,0 +1,46 @@
+// The players' names and the choice of who begins, in text mode.
+#include "game_state.h"
+#include "platform/console.h"
+#include "platform/runtime.h"
+#include "shell/tournament_steps.h"
+
+namespace {
+// An empty line is asked again at the same place, without the prompt.
+void ReadName(String255& name) {
+  do {
+    GotoXY(30, 11);
+    ReadLn(name);
+  } while (name.Empty());
+}
+}  // namespace
+
+void EnterPlayerNames() {
+  TextBackground(1);
+  TextColor(14);
+  ClrScr();
+  if (game.playersMode == PlayerVsComputer) {
+    GotoXY(22, 10);
+    WriteLn("Podaj imie gracza (max 10 zn.):");
+    ReadName(game.playerName1);
+    game.playerName2.Assign("Komputer");
+    return;
+  }
+  GotoXY(22, 10);
+  WriteLn("Podaj imie gracza nr.1 (max 10 zn.):");
+  ReadName(game.playerName1);
+  ClrScr();
+  GotoXY(25, 10);
+  WriteLn("Teraz imie drugiego gracza:");
+  ReadName(game.playerName2);
+}
+
+void ChooseFirstPlayer() {
+  ClrScr();
+  TextColor(15);
+  game.currentPlayer = static_cast<int16_t>(Random(2) + 1);
+  game.currentName = game.currentPlayer == 1 ? game.playerName1 : game.playerName2;
+  GotoXY(30, 10);
+  Write("Gre rozpocznie ");
+  WriteLn(game.currentName);
+  Delay(2000);
+}

@@ -1,0 +1,13 @@
+#pragma once
+// The stages of a tournament, in the order PlayTournament runs them.
+
+// Text mode: the names, then who begins (sets currentPlayer and currentName).
+void EnterPlayerNames();
+void ChooseFirstPlayer();
+
+// After the last word: the winner, the score list and the result screen.
+void ShowTournamentResult();
+
+// Enters currentName with finalScore into the score list when it beats entry 5;
+// a new score goes above an existing one only when strictly greater.
+bool EnterScoreList();

@@ -115,6 +115,13 @@ TEST(SetupMenuBar, ButtonHeldWhileAMenuReturnsDoesNotReopenIt) {
   EXPECT_EQ(setupState.mouseRow, 12);
 }
 
+TEST(SetupMenuBar, MenusReadOnlyTheKeyboard) {
+  SetupRun run;
+  run.Stop(platform::Script().Keys("o").After(50).Click(8 * 28, 8).After(50).Click(8 * 8, 8 * 7));
+  EXPECT_EQ(MenuPrompt(), kOptionsPrompt);
+  EXPECT_EQ(Row(6)[2], '\xAF');
+}
+
 TEST(SetupMenuBar, WithoutMouseDriverKeysStillWork) {
   SetupRun run;
   run.Device().SetPointerPresent(false);

@@ -1,0 +1,178 @@
+// The built SETUP run for real in a terminal (tmux): every menu, a save, a page of
+// instructions, a click on the bar, leaving; the file, what stays on the terminal
+// and the exit code.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <filesystem>
+#include <string>
+#include <thread>
+
+#include "setup_run.h"
+#include "test_folder.h"
+#include "tmux_session.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using Ms = std::chrono::milliseconds;
+
+const fs::path kSetup = fs::path(VYX_GAME_DIR) / "SETUP";
+const std::string kTitle = "Ustawienia parametrow gry";
+
+// The pane's row `row` (1-based), blanks at the end cut.
+std::string PaneRow(const TmuxSession& session, int row) {
+  const std::string screen = session.Capture();
+  size_t start = 0;
+  for (int i = 1; i < row && start != std::string::npos; ++i) {
+    start = screen.find('\n', start);
+    if (start != std::string::npos) ++start;
+  }
+  if (start == std::string::npos) return "";
+  return screen.substr(start, screen.find('\n', start) - start);
+}
+
+bool WaitForRow(const TmuxSession& session, int row, const std::string& text) {
+  const auto deadline = std::chrono::steady_clock::now() + Ms(5000);
+  while (std::chrono::steady_clock::now() < deadline) {
+    if (PaneRow(session, row) == text) return true;
+    std::this_thread::sleep_for(Ms(20));
+  }
+  return false;
+}
+
+// A row of the menu area as the pane shows it: frame, marker column, text.
+std::string MenuRow(const std::string& text, bool marker = false) {
+  std::string row = std::string("▒▒") + (marker ? "»" : " ") + "▒ " + text;
+  return row + std::string(74 - 1 - text.size(), ' ') + "▒▒";
+}
+
+// Left button pressed and released on screen cell (column, row), as xterm reports it.
+void Click(TmuxSession& session, int column, int row) {
+  const char cx = static_cast<char>(32 + column), cy = static_cast<char>(32 + row);
+  session.SendBytes(std::string("\x1b[M ") + cx + cy);
+  std::this_thread::sleep_for(Ms(200));
+  session.SendBytes(std::string("\x1b[M#") + cx + cy);
+}
+
+TEST(SetupTerminal, MenusSaveInstructionsAndLeave) {
+  if (!TmuxAvailable()) GTEST_SKIP() << "tmux is not installed";
+  TestFolder folder;
+  GameSettings record = DefaultRecord();
+  record.noteText.Assign("Stara notatka \x1b[2J\x1b[31mczerwona");
+  folder.WriteFile(kSettingsFileName, RecordBytes(record));
+  TmuxSession session(kSetup, folder.Path());
+  ASSERT_TRUE(session.WaitForText(kTitle)) << session.Capture();
+  std::string frameRow;
+  for (int i = 0; i < 80; ++i) frameRow += "▒";
+  EXPECT_EQ(PaneRow(session, 1), frameRow);
+  EXPECT_EQ(PaneRow(session, 2),
+            "▒▒    Opcje               Ustawienia          Instrukcja          Wyjscie     ▒▒");
+
+  // The note's escape sequences are shown as glyphs, not obeyed by the terminal.
+  session.SendText("o");
+  ASSERT_TRUE(WaitForRow(session, 4, MenuRow("Wybierz opcje:"))) << session.Capture();
+  session.SendKey("Down");
+  session.SendKey("Down");
+  session.SendKey("Enter");
+  ASSERT_TRUE(WaitForRow(session, 1, "Stara notatka ←[2J←[31mczerwona")) << session.Capture();
+  session.SendKey("Space");
+  ASSERT_TRUE(session.WaitForText(kTitle));
+
+  // Control device by a click on the bar: Myszki.
+  Click(session, 9, 2);
+  ASSERT_TRUE(WaitForRow(session, 6, MenuRow("Sterowanie gra", true))) << session.Capture();
+  session.SendKey("Enter");
+  ASSERT_TRUE(WaitForRow(session, 4, MenuRow("Za pomoca czego bedziesz gral ?:")));
+  session.SendKey("Down");
+  session.SendKey("Enter");
+  ASSERT_TRUE(WaitForRow(session, 4, MenuRow(""))) << session.Capture();
+
+  // Player against the computer, hot letter in capitals.
+  session.SendText("U");
+  ASSERT_TRUE(WaitForRow(session, 4, MenuRow("Co chcesz ustawic ?:")));
+  session.SendKey("Enter");
+  ASSERT_TRUE(WaitForRow(session, 7, MenuRow("Gracz kontra Komputer")));
+  session.SendText("P");
+  session.SendKey("Enter");
+  ASSERT_TRUE(WaitForRow(session, 4, MenuRow("")));
+
+  // A new note, typed in the line editor; End opens the options like "O".
+  session.SendKey("End");
+  ASSERT_TRUE(WaitForRow(session, 4, MenuRow("Wybierz opcje:")));
+  for (int i = 0; i < 3; ++i) session.SendKey("Down");
+  session.SendKey("Enter");
+  ASSERT_TRUE(WaitForRow(session, 1, "Napisz text maximum 110 znakow i nacisnij ENTER:"));
+  session.SendText("Nowa notatka");
+  session.SendKey("Enter");
+  ASSERT_TRUE(session.WaitForText(kTitle));
+
+  // Save.
+  session.SendText("o");
+  ASSERT_TRUE(WaitForRow(session, 4, MenuRow("Wybierz opcje:")));
+  for (int i = 0; i < 4; ++i) session.SendKey("Down");
+  session.SendKey("Enter");
+  ASSERT_TRUE(WaitForRow(session, 4, MenuRow("")));
+
+  // The summary.
+  session.SendText("o");
+  ASSERT_TRUE(WaitForRow(session, 4, MenuRow("Wybierz opcje:")));
+  session.SendKey("Up");
+  session.SendKey("Up");
+  session.SendKey("Enter");
+  ASSERT_TRUE(WaitForRow(session, 5, MenuRow("Sterowanie za pomoca myszy"))) << session.Capture();
+  EXPECT_EQ(PaneRow(session, 8), MenuRow("Nowa notatka"));
+  EXPECT_EQ(PaneRow(session, 11), MenuRow("           Ktos - 3000 zl."));
+  session.SendKey("Enter");
+  ASSERT_TRUE(WaitForRow(session, 5, MenuRow("")));
+
+  // Instructions through PgUp (scan code 73, "I"): the about pages, page 2.
+  session.SendKey("PPage");
+  ASSERT_TRUE(WaitForRow(session, 4, MenuRow("Wybierz jakas instrukcje:")));
+  session.SendKey("Down");
+  session.SendKey("Enter");
+  ASSERT_TRUE(WaitForRow(session, 9, MenuRow("Rok 1996, program napisany w jezyku C++20")))
+      << session.Capture();
+  session.SendKey("Down");
+  ASSERT_TRUE(WaitForRow(session, 5, MenuRow("CGAVGA.BGI-Jest to plik zawierajacy parametry do grafiki.")));
+  EXPECT_EQ(PaneRow(session, 6), MenuRow("           Brak tego pliku oznacza niemozliwosc uruchomienia"));
+  session.SendKey("Escape");
+  ASSERT_TRUE(WaitForRow(session, 5, MenuRow(""))) << session.Capture();
+
+  // Leave: "Tak" is where the marker starts.
+  session.SendText("w");
+  ASSERT_TRUE(WaitForRow(session, 4, MenuRow("Czy napewno chcesz wyjsc ?")));
+  session.SendKey("Enter");
+  EXPECT_EQ(session.WaitForExit(), 0);
+  const std::string finalScreen = session.Capture();
+  EXPECT_EQ(finalScreen.find("Uruchom Vyx.EXE aby rozpoczac gre.\n"), 0u) << finalScreen;
+  EXPECT_EQ(finalScreen.find_first_not_of('\n', 35), std::string::npos) << finalScreen;
+
+  GameSettings saved = record;
+  saved.controlMode = 1;
+  saved.playersMode = 1;
+  saved.noteText.Assign("Nowa notatka");  // the rest of the old note's bytes stay
+  EXPECT_EQ(folder.ReadFile(kSettingsFileName), RecordBytes(saved));
+}
+
+TEST(SetupTerminal, LeavingWithoutSavingKeepsTheGameFoldersFile) {
+  if (!TmuxAvailable()) GTEST_SKIP() << "tmux is not installed";
+  TestFolder folder({std::string(kSettingsFileName)});
+  const std::string before = folder.ReadFile(kSettingsFileName);
+  ASSERT_EQ(before.size(), 190u);
+  TmuxSession session(kSetup, folder.Path());
+  ASSERT_TRUE(session.WaitForText(kTitle)) << session.Capture();
+  session.SendText("oP");  // reset the score list ...
+  session.SendKey("Enter");
+  ASSERT_TRUE(WaitForRow(session, 4, MenuRow("Czy napewno chcesz wyzerowac liste wynikow ?")));
+  session.SendKey("Enter");
+  ASSERT_TRUE(WaitForRow(session, 4, MenuRow("")));
+  session.SendText("W");  // ... and leave without saving
+  ASSERT_TRUE(WaitForRow(session, 4, MenuRow("Czy napewno chcesz wyjsc ?")));
+  session.SendKey("Enter");
+  EXPECT_EQ(session.WaitForExit(), 0);
+  EXPECT_EQ(PaneRow(session, 1), "Uruchom Vyx.EXE aby rozpoczac gre.");
+  EXPECT_EQ(folder.ReadFile(kSettingsFileName), before);
+}
+
+}  // namespace

@@ -1,0 +1,117 @@
+#include <string>
+
+#include "game_state.h"
+#include "mouse.h"
+#include "numbers/mouse_cursor.h"
+#include "numbers/numbers.h"
+#include "platform/graphics.h"
+#include "platform/runtime.h"
+#include "screen/screen.h"
+#include "words/letter_entry.h"
+#include "words/turn.h"
+#include "words/word_messages.h"
+#include "words/word_places.h"
+#include "words/words.h"
+
+namespace {
+
+std::string WithName(const char* text) { return text + game.currentName.Text(); }
+
+void StartTurn() {
+  HideMouseCursor();
+  ShowMoney();
+  ShowRedBallCounts();
+  ShowBonuses();
+  ClearCounterField(120, 405);
+  OutTextXY(120, 405, game.currentName);
+  SetLetterStyle();
+  DrawLetter(StripLetterX(0), kStripLetterY, game.secretWord[0]);
+}
+
+bool GuessIsRight() {
+  for (int i = 1; i < 5; ++i)
+    if (game.guess[i] != game.secretWord[i]) return false;
+  return true;
+}
+
+void WordFound() {
+  ShowWordMessage(kMessageY, WithName("BRAWO !  Haslo odgadl "));
+  Delay(2000);
+  if (game.currentPlayer == 1) game.bonus1 = static_cast<int16_t>(game.bonus1 + 100);
+  if (game.currentPlayer == 2) game.bonus2 = static_cast<int16_t>(game.bonus2 + 100);
+  HideMouseCursor();
+  ShowBonuses();
+  ShowMouseCursor();
+  ClearWordMessage();
+  ShowWordMessage(kMessageY, "Teraz bedziesz losowal liczby.");
+  Delay(2000);
+  ClearWordMessage();
+  NumberDraws();
+}
+
+// The turn goes back to the player who had the word first, and the word is shown.
+void NobodyFound() {
+  ShowWordMessage(kMessageY, "Niestety nikt nie odgadl");
+  SwitchPlayer();
+  Delay(2000);
+  ClearWordMessage();
+  ShowWordMessage(kLowMessageY, "Kolejka przechodzi na przeciwnika.");
+  Delay(3000);
+  ClearWordMessage();
+  ShowWordMessage(kMessageY, "Oto prawidlowe haslo");
+  HideMouseCursor();
+  DrawEntryStrip(kWordBoardLeft, kLastRowTop);
+  ShowMouseCursor();
+  Delay(1000);
+  game.rowY = kLastRowY;
+  RevealWord();
+}
+
+}  // namespace
+
+void GiveLastChance() {
+  SwitchPlayer();
+  game.rowY = kLastRowY;
+  game.lastChance = 1;
+  ShowWordMessage(kMessageY, WithName("Teraz bedzie gral "));
+  Delay(3000);
+  ClearWordMessage();
+}
+
+WordOutcome PlayWord() {
+  ShowWordMessage(kMessageY, WithName("Haslo rozpoczyna "));
+  Delay(2000);
+  ClearWordMessage();
+  if (UsesMouse(game.controlMode)) {
+    MouseShow();
+    MousePosition(game.mouseX, game.mouseY);
+  }
+  for (;;) {
+    StartTurn();
+    const bool computer = ComputerPlays();
+    if (computer) {
+      ComputerGuess();
+    } else {
+      ShowMouseCursor();
+      if (!EnterGuess()) return WordOutcome::QuitRequested;
+    }
+    if (game.lastChance == 1) {
+      // The last-chance guess takes the place of the fifth row.
+      HideMouseCursor();
+      DrawEntryStrip(kWordBoardLeft, kLastRowTop);
+      ShowMouseCursor();
+    }
+    MarkGuess();
+    ShowGuessRow();
+    if (GuessIsRight()) {
+      WordFound();
+      return WordOutcome::Found;
+    }
+    if (game.lastChance == 1) {
+      NobodyFound();
+      return WordOutcome::NotFound;
+    }
+    if (game.rowY > kLastRowY) GiveLastChance();
+    if (computer) ShowMouseCursor();
+  }
+}

@@ -1,0 +1,45 @@
+// The program entry and the way out: settings in at start, back out at exit.
+#include "game_state.h"
+#include "mouse.h"
+#include "platform/console.h"
+#include "platform/graphics.h"
+#include "platform/runtime.h"
+#include "settings.h"
+#include "shell/shell.h"
+
+namespace {
+void ExplainMissingMouse() {
+  ClrScr();
+  WriteLn("Myszka nie jest zainstalowana.");
+  WriteLn("Jesli jej nie posiadasz uruchom SETUP.EXE i ustaw obsluge");
+  WriteLn("za pomoca klawiatury.");
+}
+}  // namespace
+
+void VyxMain() {
+  game = GameState{};  // one test process runs many programs
+  Randomize();
+  LoadSettings();
+  CopySettingsIn(gameSettings, game);
+  // Keyboard mode never touches the driver, so the game runs without one.
+  if (UsesMouse(game.controlMode) && !MouseReset()) {
+    ExplainMissingMouse();
+    Halt(0);
+  }
+  // From here on the window's close button leaves as ESC in the main menu does;
+  // not earlier, so the mouse message never writes the file.
+  SetCloseHandler(LeaveGame);
+  InitGraph(game.graphDriver, game.graphMode, "");
+  SetBkColor(0);
+  ShowIntro();
+  RunMainMenu();
+}
+
+void LeaveGame() {
+  CopySettingsOut(game, gameSettings);
+  SaveSettings();
+  CloseGraph();
+  TextBackground(0);
+  TextColor(7);
+  Halt(0);
+}

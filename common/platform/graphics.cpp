@@ -1,16 +1,184 @@
-// Placeholder until the graphics services land.
 #include "graphics.h"
-void InitGraph(int16_t&, int16_t&, std::string_view) {}
-void CloseGraph() {}
-void ClearDevice() {}
-void SetBkColor(int) {}
-void SetColor(int) {}
-void Rectangle(int, int, int, int) {}
-void Line(int, int, int, int) {}
-void Circle(int, int, int) {}
-void SetTextStyle(int, int, int) {}
-void OutTextXY(int, int, std::string_view) {}
+
+#include <cstdio>
+#include <fstream>
+#include <optional>
+#include <sstream>
+#include <string>
+
+#include "console.h"
+#include "device.h"
+#include "font_bitmap.h"
+#include "font_stroked.h"
+#include "raster.h"
+#include "runtime.h"
+
 namespace platform {
-bool GraphicsActive() { return false; }
-void ResetGraphics() {}
+namespace {
+
+// What EGAVGA.BGI describes: our own text file, written by tools/bgi.
+//   VYX display driver 1
+//   driver 9 VGA
+//   mode 2 640x480 16
+struct DriverDescription {
+  int driver = 0;
+  int mode = 0;
+};
+
+constexpr char kDriverFile[] = "EGAVGA.BGI";
+constexpr char kDriverMagic[] = "VYX display driver 1";
+
+struct StrokedFontSlot {
+  int font;
+  const char* file;
+  std::optional<StrokedFont> loaded;
+};
+
+struct GraphicsState {
+  bool active = false;
+  std::string folder;  // the driver path of the last InitGraph
+  uint8_t colour = 15;
+  uint8_t background = 0;
+  int font = kDefaultFont;  // the font in force: a failed stroked font falls back to 0
+  int size = 1;
+  StrokedFontSlot stroked[2] = {{kTriplexFont, "TRIP.CHR", {}}, {kSansSerifFont, "SANS.CHR", {}}};
+};
+
+GraphicsState state;
+
+std::string InFolder(const std::string& folder, const char* name) {
+  if (folder.empty()) return name;
+  const char last = folder.back();
+  return folder + (last == '/' || last == '\\' ? "" : "/") + name;
+}
+
+std::optional<DriverDescription> ReadDriver(const std::string& path) {
+  std::ifstream file(path);
+  std::string magic, driverLine, modeLine;
+  if (!std::getline(file, magic) || magic != kDriverMagic || !std::getline(file, driverLine) ||
+      !std::getline(file, modeLine))
+    return std::nullopt;
+  DriverDescription description;
+  std::istringstream driverFields(driverLine), modeFields(modeLine);
+  std::string driverWord, driverName, modeWord, geometry;
+  int colours = 0;
+  if (!(driverFields >> driverWord >> description.driver >> driverName) || driverWord != "driver" ||
+      !(modeFields >> modeWord >> description.mode >> geometry >> colours) || modeWord != "mode")
+    return std::nullopt;
+  // The game's screens need 640x480 in 16 colours; a driver for anything else cannot serve it.
+  if (description.driver <= 0 || description.mode < 0 || geometry != "640x480" || colours != 16)
+    return std::nullopt;
+  return description;
+}
+
+// Every graphics operation before a successful InitGraph ends the program, as
+// the graphics library does.
+void RequireGraphics() {
+  if (state.active) return;
+  static constexpr char kMessage[] = "BGI Error: Graphics not initialized (use InitGraph)";
+  WriteLn(kMessage);
+  std::fprintf(stderr, "%s\n", kMessage);
+  std::fflush(stderr);
+  Halt(1);
+}
+
+const StrokedFont* StrokedFontInForce() {
+  for (auto& slot : state.stroked)
+    if (slot.font == state.font && slot.loaded) return &*slot.loaded;
+  return nullptr;
+}
+
+}  // namespace
+
+bool GraphicsActive() { return state.active; }
+
+void ResetGraphics() {
+  state = GraphicsState{};
+  ClearFrame(0);
+}
+
+}  // namespace platform
+
+using platform::state;
+
+void InitGraph(int16_t& driver, int16_t& mode, std::string_view path) {
+  auto& device = platform::CurrentDevice();
+  CloseGraph();
+  state = platform::GraphicsState{};
+  state.folder = std::string(path);
+  const auto description = platform::ReadDriver(platform::InFolder(state.folder, platform::kDriverFile));
+  if (!description) return;
+  // Detection (driver 0) takes what the driver offers; a named driver and mode must be it.
+  if (driver != 0 && (driver != description->driver || mode != description->mode)) return;
+  if (!device.EnterGraphics()) return;
+  driver = static_cast<int16_t>(description->driver);
+  mode = static_cast<int16_t>(description->mode);
+  state.active = true;
+  platform::ClearFrame(0);
+}
+
+void CloseGraph() {
+  if (!state.active) return;
+  platform::CurrentDevice().LeaveGraphics();
+  state.active = false;
+}
+
+void ClearDevice() {
+  platform::RequireGraphics();
+  platform::ClearFrame(state.background);
+}
+
+void SetBkColor(int colour) {
+  platform::RequireGraphics();
+  state.background = static_cast<uint8_t>(colour & 15);
+}
+
+void SetColor(int colour) {
+  platform::RequireGraphics();
+  state.colour = static_cast<uint8_t>(colour & 15);
+}
+
+void Rectangle(int x1, int y1, int x2, int y2) {
+  platform::RequireGraphics();
+  platform::RasterLine(x1, y1, x2, y1, state.colour);
+  platform::RasterLine(x2, y1, x2, y2, state.colour);
+  platform::RasterLine(x2, y2, x1, y2, state.colour);
+  platform::RasterLine(x1, y2, x1, y1, state.colour);
+}
+
+void Line(int x1, int y1, int x2, int y2) {
+  platform::RequireGraphics();
+  platform::RasterLine(x1, y1, x2, y2, state.colour);
+}
+
+void Circle(int x, int y, int radius) {
+  platform::RequireGraphics();
+  platform::RasterCircle(x, y, radius, state.colour);
+}
+
+// Only horizontal text is drawn: the game never asks for another direction.
+void SetTextStyle(int font, int, int size) {
+  platform::RequireGraphics();
+  state.font = platform::kDefaultFont;
+  state.size = size < 1 ? 1 : size > 10 ? 10 : size;
+  if (font == platform::kDefaultFont) return;
+  for (auto& slot : state.stroked) {
+    if (slot.font != font) continue;
+    if (!slot.loaded) slot.loaded = platform::LoadStrokedFont(platform::InFolder(state.folder, slot.file));
+    if (slot.loaded) {
+      state.font = font;
+      return;
+    }
+  }
+  // A font that cannot be had shows its text in font 0 at size 1.
+  state.size = 1;
+}
+
+void OutTextXY(int x, int y, std::string_view text) {
+  platform::RequireGraphics();
+  if (const auto* font = platform::StrokedFontInForce()) {
+    platform::DrawStrokedText(*font, x, y, state.size, text, state.colour);
+  } else {
+    platform::DrawBitmapText(x, y, state.size, text, state.colour);
+  }
 }

@@ -26,8 +26,9 @@ MenuProcedure MenuForKey(unsigned char key) {
   }
 }
 
-// Columns of the bar that open a menu (the driver reports cell corners, so each
-// range lies one column left of the word it opens).
+// Bar columns that open a menu, as mouseColumn: the driver reports the cell's
+// corner, so mouseColumn c is screen column c + 1 and a click on the hot letter
+// itself opens nothing.
 struct BarClick {
   int16_t firstColumn, lastColumn;
   MenuProcedure menu;

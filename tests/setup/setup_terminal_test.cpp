@@ -143,7 +143,7 @@ TEST(SetupTerminal, MenusSaveInstructionsAndLeave) {
   session.SendText("w");
   ASSERT_TRUE(WaitForRow(session, 4, MenuRow("Czy napewno chcesz wyjsc ?")));
   session.SendKey("Enter");
-  EXPECT_EQ(session.WaitForExit(), 0);
+  EXPECT_EQ(session.WaitForExit(), 0) << session.Capture();
   const std::string finalScreen = session.Capture();
   EXPECT_EQ(finalScreen.find("Uruchom Vyx.EXE aby rozpoczac gre.\n"), 0u) << finalScreen;
   EXPECT_EQ(finalScreen.find_first_not_of('\n', 35), std::string::npos) << finalScreen;

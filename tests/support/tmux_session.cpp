@@ -5,6 +5,8 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <fstream>
+#include <cstdio>
 #include <stdexcept>
 #include <thread>
 
@@ -77,8 +79,11 @@ bool TmuxAvailable() { return Succeeded(RunTmux({"-V"})); }
 TmuxSession::TmuxSession(const std::filesystem::path& program, const std::filesystem::path& folder,
                          const TmuxOptions& options)
     : socket_(NewSocketName()), target_("vyx") {
-  // A dead pane keeps its last screen and its exit status, with no message
-  // of tmux's own written over it; no status line takes a row of the screen.
+  std::string pattern = (std::filesystem::temp_directory_path() / "vyx-tmux-XXXXXX").string();
+  if (!mkdtemp(pattern.data())) throw std::runtime_error("mkdtemp failed");
+  statusFolder_ = pattern;
+  // A dead pane keeps its last screen, with no message of tmux's own written
+  // over it; no status line takes a row of the screen.
   std::vector<std::string> args = {
       "-u", "-f", "/dev/null", "-L", socket_, "start-server", ";",
       "set-option", "-g", "remain-on-exit", "on", ";",
@@ -91,11 +96,22 @@ TmuxSession::TmuxSession(const std::filesystem::path& program, const std::filesy
     args.push_back("-e");
     args.push_back(variable);
   }
-  args.push_back("exec " + ShellQuote(program.string()));
-  if (!Succeeded(RunTmux(args))) throw std::runtime_error("tmux could not start " + program.string());
+  // The exit code comes through a file: tmux 3.3 sometimes never reaps a pane's
+  // process, and then never learns its exit status.
+  const std::string status = (statusFolder_ / "status").string();
+  args.push_back(ShellQuote(program.string()) + "; echo $? > " + ShellQuote(status + ".new") +
+                 " && mv " + ShellQuote(status + ".new") + " " + ShellQuote(status));
+  if (!Succeeded(RunTmux(args))) {
+    std::filesystem::remove_all(statusFolder_);
+    throw std::runtime_error("tmux could not start " + program.string());
+  }
 }
 
-TmuxSession::~TmuxSession() { RunTmux({"-L", socket_, "kill-server"}); }
+TmuxSession::~TmuxSession() {
+  RunTmux({"-L", socket_, "kill-server"});
+  std::error_code ignored;
+  std::filesystem::remove_all(statusFolder_, ignored);
+}
 
 std::string TmuxSession::Tmux(const std::vector<std::string>& args) const {
   std::vector<std::string> all = {"-u", "-L", socket_};
@@ -113,8 +129,24 @@ void TmuxSession::SendKey(std::string_view keyName) {
   Tmux({"send-keys", "-t", target_, std::string(keyName)});
 }
 
-std::string TmuxSession::Capture() const {
-  std::string screen = Tmux({"capture-pane", "-p", "-t", target_});
+void TmuxSession::SendBytes(std::string_view bytes) {
+  std::vector<std::string> args = {"send-keys", "-t", target_, "-H"};
+  for (unsigned char byte : bytes) {
+    char hex[3];
+    std::snprintf(hex, sizeof hex, "%02x", byte);
+    args.push_back(hex);
+  }
+  Tmux(args);
+}
+
+void TmuxSession::Resize(int columns, int rows) {
+  Tmux({"resize-window", "-t", target_, "-x", std::to_string(columns), "-y", std::to_string(rows)});
+}
+
+std::string TmuxSession::Capture(bool withStyles) const {
+  std::vector<std::string> args = {"capture-pane", "-p", "-t", target_};
+  if (withStyles) args.push_back("-e");
+  std::string screen = Tmux(args);
   // One line per row: cut the blanks at each line's end.
   std::string trimmed;
   size_t start = 0;
@@ -133,13 +165,22 @@ bool TmuxSession::WaitForText(std::string_view text, Ms timeout) const {
   return PollUntil(timeout, [&] { return Capture().find(text) != std::string::npos; });
 }
 
-bool TmuxSession::Exited() const {
-  return Tmux({"display-message", "-p", "-t", target_, "#{pane_dead}"}) == "1\n";
+std::string TmuxSession::Query(std::string_view format) const {
+  std::string value = Tmux({"display-message", "-p", "-t", target_, std::string(format)});
+  if (!value.empty() && value.back() == '\n') value.pop_back();
+  return value;
 }
 
+std::optional<int> TmuxSession::ExitCode() const {
+  std::ifstream in(statusFolder_ / "status");
+  int code = 0;
+  if (!(in >> code)) return std::nullopt;
+  return code;
+}
+
+bool TmuxSession::Exited() const { return ExitCode().has_value(); }
+
 std::optional<int> TmuxSession::WaitForExit(Ms timeout) const {
-  if (!PollUntil(timeout, [&] { return Exited(); })) return std::nullopt;
-  std::string status = Tmux({"display-message", "-p", "-t", target_, "#{pane_dead_status}"});
-  if (status == "\n") return std::nullopt;  // ended by a signal
-  return std::stoi(status);
+  PollUntil(timeout, [&] { return Exited(); });
+  return ExitCode();
 }

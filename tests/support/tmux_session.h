@@ -34,20 +34,31 @@ class TmuxSession {
   void SendText(std::string_view text);
   // One key by its tmux name: "Enter", "Escape", "Up", "BSpace", "F1", "C-c" ...
   void SendKey(std::string_view keyName);
+  // Bytes as the terminal would send them (a mouse report, say), unparsed by tmux.
+  void SendBytes(std::string_view bytes);
 
-  // The pane's visible screen: one line per row, trailing blanks cut, UTF-8.
-  std::string Capture() const;
+  // The terminal changes its size, as when the user resizes the window.
+  void Resize(int columns, int rows);
+
+  // The pane's visible screen: one line per row, trailing blanks cut, UTF-8;
+  // `withStyles`: with the escape sequences of colours and attributes in it.
+  std::string Capture(bool withStyles = false) const;
   // Polls the screen until it contains `text`; false at the timeout.
   bool WaitForText(std::string_view text, Ms timeout = Ms(5000)) const;
 
+  // A tmux format about the pane, expanded: "#{alternate_on}", "#{mouse_any_flag}" ...
+  std::string Query(std::string_view format) const;
+
   // True once the program has ended (the pane stays, showing its last screen).
   bool Exited() const;
-  // The program's exit code once it has ended; nullopt when it still runs at the
-  // timeout or was ended by a signal.
+  // The program's exit code once it has ended (128 + n after signal n);
+  // nullopt when it still runs at the timeout.
   std::optional<int> WaitForExit(Ms timeout = Ms(5000)) const;
 
  private:
   std::string Tmux(const std::vector<std::string>& args) const;
+  std::optional<int> ExitCode() const;
+  std::filesystem::path statusFolder_;  // where the pane's shell leaves the exit code
   std::string socket_;
   std::string target_;
 };

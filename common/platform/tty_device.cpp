@@ -1,0 +1,266 @@
+#include "tty_device.h"
+
+#include <errno.h>
+#include <langinfo.h>
+#include <poll.h>
+#include <sys/ioctl.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <clocale>
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <cwchar>
+#include <thread>
+
+#include "cp437.h"
+#include "keyboard.h"
+#include "tty_colours.h"
+#include "tty_curses.h"
+#include "tty_keys.h"
+#include "tty_screen_dump.h"
+
+namespace platform {
+namespace {
+
+constexpr int kEscDelayMs = 25;  // a lone Esc is told from a key's escape sequence by then
+
+// A signal that ends the program arrives here; Poll turns it into a break request.
+volatile std::sig_atomic_t breakSignal = 0;
+void OnBreakSignal(int) { breakSignal = 1; }
+constexpr int kBreakSignals[] = {SIGINT, SIGTERM, SIGHUP};
+struct sigaction previousActions[std::size(kBreakSignals)];
+
+void CatchBreakSignals() {
+  struct sigaction action {};
+  action.sa_handler = OnBreakSignal;
+  sigemptyset(&action.sa_mask);
+  for (size_t i = 0; i < std::size(kBreakSignals); ++i)
+    sigaction(kBreakSignals[i], &action, &previousActions[i]);
+}
+
+void ReleaseBreakSignals() {
+  for (size_t i = 0; i < std::size(kBreakSignals); ++i)
+    sigaction(kBreakSignals[i], &previousActions[i], nullptr);
+}
+
+void TakeBreakSignal() {
+  if (breakSignal) {
+    breakSignal = 0;
+    RequestBreak();
+  }
+}
+
+// The program cannot run here: one line saying why, exit code 1.
+[[noreturn]] void Refuse(const char* why) {
+  std::fprintf(stderr, "%s: %s\n", program_invocation_short_name, why);
+  std::exit(1);
+}
+
+// Glyphs are drawn as Unicode characters, which needs a UTF-8 character type.
+void UseUtf8Characters() {
+  std::setlocale(LC_CTYPE, "");
+  if (std::strcmp(nl_langinfo(CODESET), "UTF-8") != 0) std::setlocale(LC_CTYPE, "C.UTF-8");
+}
+
+// Whether the terminal keeps the program's screen apart from the shell's
+// (and so takes the program's screen away at the end).
+bool HasAlternateScreen() {
+  const char* exitAlternate = tigetstr(const_cast<char*>("rmcup"));
+  return exitAlternate != nullptr && exitAlternate != reinterpret_cast<char*>(-1) && *exitAlternate;
+}
+
+}  // namespace
+
+TtyDevice::TtyDevice() {
+  if (!isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO))
+    Refuse("standard input and output must be a terminal.");
+  UseUtf8Characters();
+  if (!newterm(nullptr, stdout, stdin)) Refuse("this terminal type (TERM) is not known.");
+  active_ = true;
+  int rows = 0, columns = 0;
+  getmaxyx(stdscr, rows, columns);
+  if (rows < kTextRows || columns < kTextColumns) {
+    endwin();
+    active_ = false;
+    char line[128];
+    std::snprintf(line, sizeof line, "the terminal must be at least %dx%d (it is %dx%d).",
+                  kTextColumns, kTextRows, columns, rows);
+    Refuse(line);
+  }
+  // Raw: Ctrl-C, Ctrl-S, Ctrl-Z ... arrive as keys. No newline translation:
+  // Enter is CR.
+  raw();
+  noecho();
+  nonl();
+  keypad(stdscr, TRUE);
+  set_escdelay(kEscDelayMs);
+  curs_set(1);
+  if (has_colors()) start_color();
+  CatchBreakSignals();
+  clear();
+}
+
+TtyDevice::~TtyDevice() { Shutdown(); }
+
+int64_t TtyDevice::NowMs() {
+  using namespace std::chrono;
+  return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
+}
+
+void TtyDevice::Poll(int maxWaitMs) {
+  if (!active_) return;
+  Redraw();
+  if (!ReadPendingInput() && maxWaitMs > 0) WaitForInput(maxWaitMs);
+  Redraw();
+  TakeBreakSignal();
+}
+
+void TtyDevice::SleepUntil(int64_t deadlineMs) {
+  if (!active_) return;
+  Redraw();
+  // Keys typed meanwhile go to the key queue, as typed-ahead keys do.
+  for (int64_t left; (left = deadlineMs - NowMs()) > 0;) {
+    if (!ReadPendingInput()) WaitForInput(static_cast<int>(std::min<int64_t>(left, 1000)));
+    Redraw();
+  }
+  TakeBreakSignal();
+}
+
+void TtyDevice::WaitForInput(int ms) {
+  if (terminalGone_) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+    return;
+  }
+  pollfd input{STDIN_FILENO, POLLIN, 0};
+  if (poll(&input, 1, ms) <= 0) return;  // timeout, or a signal (resize, break)
+  const bool hungUp = input.revents & (POLLHUP | POLLERR | POLLNVAL);
+  // Readable but nothing came: the terminal has closed (end of file).
+  int waiting = 0;
+  const bool endOfFile = !ReadPendingInput() && ioctl(STDIN_FILENO, FIONREAD, &waiting) == 0 &&
+                         waiting == 0;
+  if (hungUp || endOfFile) {
+    // Nobody is left to answer the program: it ends as on Ctrl-Break.
+    terminalGone_ = true;
+    RequestBreak();
+  }
+}
+
+bool TtyDevice::ReadPendingInput() {
+  if (terminalGone_) return false;
+  bool any = false;
+  timeout(0);
+  wint_t value = 0;
+  for (int status; (status = get_wch(&value)) != ERR;) {
+    any = true;
+    const bool isKeyCode = status == KEY_CODE_YES;
+    if (isKeyCode && value == KEY_MOUSE) {
+      HandleMouseEvent();
+      continue;
+    }
+    if (isKeyCode && value == KEY_RESIZE) {
+      clear();
+      shownValid_ = false;
+      continue;
+    }
+    const DosKey key = TranslateTerminalKey(isKeyCode, value);
+    switch (key.kind) {
+      case DosKey::Character: PushKey(key.code); break;
+      case DosKey::Extended: PushExtendedKey(key.code); break;
+      case DosKey::Break: RequestBreak(); break;
+      case DosKey::None: break;
+    }
+  }
+  return any;
+}
+
+bool TtyDevice::PointerPresent() {
+  // The terminal's mouse reporting is switched on only for a program that asks
+  // for the mouse; the others leave the terminal's own text selection alone.
+  if (!mouseTried_ && active_) {
+    mouseTried_ = true;
+    mousePresent_ = mousemask(ALL_MOUSE_EVENTS | REPORT_MOUSE_POSITION, nullptr) != 0;
+    mouseinterval(0);  // presses and releases as they come, no clicks made of them
+  }
+  return mousePresent_;
+}
+
+void TtyDevice::MovePointer(int x, int y) {
+  // The terminal's pointer cannot be moved; the driver's idea of it can.
+  pointer_.x = x;
+  pointer_.y = y;
+}
+
+void TtyDevice::HandleMouseEvent() {
+  MEVENT event;
+  if (getmouse(&event) != OK) return;
+  pointer_.x = 8 * std::clamp(event.x, 0, kTextColumns - 1);
+  pointer_.y = 8 * std::clamp(event.y, 0, kTextRows - 1);
+  constexpr struct {
+    mmask_t pressed, released;
+    unsigned bit;
+  } kButtons[] = {{BUTTON1_PRESSED, BUTTON1_RELEASED, 1u},
+                  {BUTTON3_PRESSED, BUTTON3_RELEASED, 2u},
+                  {BUTTON2_PRESSED, BUTTON2_RELEASED, 4u}};
+  for (const auto& button : kButtons) {
+    if (event.bstate & button.pressed) pointer_.buttons |= button.bit;
+    if (event.bstate & button.released) pointer_.buttons &= ~button.bit;
+  }
+}
+
+void TtyDevice::Redraw() {
+  const TextScreen& text = Text();
+  if (shownValid_ && text.version == shown_.version) return;
+  for (int row = 0; row < kTextRows; ++row) {
+    for (int column = 0; column < kTextColumns; ++column) {
+      const TextCell& cell = text.cells[row][column];
+      const TextCell& old = shown_.cells[row][column];
+      if (!shownValid_ || cell.ch != old.ch || cell.attr != old.attr) DrawCell(row, column, cell);
+    }
+  }
+  shown_ = text;
+  shownValid_ = true;
+  move(std::clamp(text.cursorY, 0, kTextRows - 1), std::clamp(text.cursorX, 0, kTextColumns - 1));
+  refresh();
+}
+
+void TtyDevice::DrawCell(int row, int column, const TextCell& cell) {
+  const TerminalStyle style = StyleForAttribute(cell.attr, has_colors() ? COLORS : 0);
+  attr_t attributes = A_NORMAL;
+  if (style.bold) attributes |= A_BOLD;
+  if (style.reverse) attributes |= A_REVERSE;
+  const short pair = has_colors() ? ColourPair(style.foreground, style.background) : 0;
+  // Every byte is drawn as its glyph; none reaches the terminal as a control.
+  wchar_t glyph[2] = {static_cast<wchar_t>(Cp437ToUnicode(cell.ch)), L'\0'};
+  if (wcwidth(glyph[0]) != 1) glyph[0] = L'?';
+  cchar_t drawn;
+  setcchar(&drawn, glyph, attributes, pair, nullptr);
+  mvadd_wch(row, column, &drawn);  // the bottom-right cell is drawn although this reports ERR
+}
+
+short TtyDevice::ColourPair(short foreground, short background) {
+  short& pair = pairs_[foreground & 15][background & 7];
+  if (pair == 0 && nextPair_ < COLOR_PAIRS && init_pair(nextPair_, foreground, background) == OK)
+    pair = nextPair_++;
+  return pair;
+}
+
+void TtyDevice::Shutdown() {
+  if (!active_) return;
+  active_ = false;
+  if (mousePresent_) mousemask(0, nullptr);
+  const bool alternateScreen = HasAlternateScreen();
+  endwin();
+  ReleaseBreakSignals();
+  // The program's screen went away with the alternate screen: print what it
+  // left, so that it stays readable in the terminal.
+  if (alternateScreen) {
+    std::fputs(TextScreenLines(Text()).c_str(), stdout);
+    std::fflush(stdout);
+  }
+}
+
+}  // namespace platform

@@ -1,0 +1,59 @@
+#pragma once
+// The terminal backend (SETUP, ZORDAN): the 80x25 text screen drawn with curses
+// in its colours and code page 437 glyphs, keys as DOS codes, the terminal's
+// mouse as the mouse driver.
+#include <cstdint>
+
+#include "console.h"
+#include "device.h"
+
+namespace platform {
+
+class TtyDevice : public Device {
+ public:
+  // Takes over the terminal. A terminal smaller than 80x25 (or none at all)
+  // ends the program here with one line on standard error and exit code 1,
+  // before the program has touched any file.
+  TtyDevice();
+  ~TtyDevice() override;
+  TtyDevice(const TtyDevice&) = delete;
+  TtyDevice& operator=(const TtyDevice&) = delete;
+
+  int64_t NowMs() override;
+  void Poll(int maxWaitMs) override;
+  void SleepUntil(int64_t deadlineMs) override;
+
+  bool EnterGraphics() override { return false; }
+  void LeaveGraphics() override {}
+
+  bool PointerPresent() override;
+  void SetPointerVisible(bool) override {}  // the terminal draws its own pointer
+  void MovePointer(int x, int y) override;
+  PointerState Pointer() override { return pointer_; }
+
+  // Gives the terminal back and prints the text screen's last contents on it.
+  void Shutdown() override;
+
+ private:
+  void Redraw();
+  void DrawCell(int row, int column, const TextCell& cell);
+  short ColourPair(short foreground, short background);
+  // Takes in everything the terminal has sent; false when there was nothing.
+  bool ReadPendingInput();
+  void HandleMouseEvent();
+  // Waits up to `ms` for input from the terminal, without reading it.
+  void WaitForInput(int ms);
+
+  bool active_ = false;
+  bool mouseTried_ = false;
+  bool mousePresent_ = false;
+  bool terminalGone_ = false;
+  PointerState pointer_;
+  // What the terminal shows, to redraw only the cells that changed.
+  TextScreen shown_;
+  bool shownValid_ = false;
+  short pairs_[16][8] = {};
+  short nextPair_ = 1;
+};
+
+}  // namespace platform

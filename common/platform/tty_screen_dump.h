@@ -1,0 +1,14 @@
+#pragma once
+// What the text screen shows, as plain UTF-8 lines for a terminal after the
+// program has ended.
+#include <string>
+
+#include "console.h"
+
+namespace platform {
+
+// The rows from the top down to the last one with a glyph, each without its
+// trailing blanks and ended by a newline; "" for a blank screen.
+std::string TextScreenLines(const TextScreen& screen);
+
+}  // namespace platform

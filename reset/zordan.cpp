@@ -1,0 +1,28 @@
+#include "zordan.h"
+
+#include <cstring>
+
+#include "platform/console.h"
+#include "platform/keyboard.h"
+#include "platform/runtime.h"
+#include "settings.h"
+
+void ZordanMain() {
+  // The existing file is never read: whatever state it is in, it can be replaced.
+  std::memset(static_cast<void*>(&gameSettings), 0, sizeof gameSettings);
+  ClrScr();
+  WriteLn("Czy napewno chcesz utworzyc pli SETUP.GRA na nowo ? [T\\N]:");
+  for (;;) {
+    const unsigned char key = ReadKey();
+    if (key == 't' || key == 'T') {
+      DefaultSettings(gameSettings);
+      SaveSettings();
+      break;
+    }
+    if (key == 'n' || key == 'N') break;
+  }
+  TextColor(15);
+  ClrScr();
+  WriteLn("Koniec programu.");
+  Halt(0);
+}

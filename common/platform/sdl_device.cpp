@@ -1,6 +1,7 @@
 #include "sdl_device.h"
 
 #include <SDL.h>
+#include <poll.h>
 
 #include <algorithm>
 #include <chrono>
@@ -14,6 +15,7 @@
 #include "fonts.h"
 #include "keyboard.h"
 #include "raster.h"
+#include "sdl_connection.h"
 #include "sdl_keys.h"
 
 namespace platform {
@@ -90,9 +92,11 @@ bool SdlDevice::OpenWindow() {
     return false;
   }
   SDL_SetWindowMinimumSize(window_, kPictureWidth / 2, kPictureHeight / 2);
+  connection_ = DisplayConnection(window_);
   SDL_StartTextInput();
   SDL_ShowCursor(pointerVisible_ ? SDL_ENABLE : SDL_DISABLE);
   stale_ = true;
+  pumpDue_ = true;
   if (warpPending_) WarpPointer();
   return true;
 }
@@ -104,6 +108,7 @@ void SdlDevice::CloseWindow() {
   texture_ = nullptr;
   renderer_ = nullptr;
   window_ = nullptr;
+  connection_ = -1;
 }
 
 void SdlDevice::Shutdown() {
@@ -129,47 +134,53 @@ void SdlDevice::TextWritten(std::string_view bytes) {
 }
 
 // ---- events and waiting ---------------------------------------------------
+//
+// A program polls the keyboard in tight loops, a thousand times a second. On X
+// each such poll costs one wait on the display connection; SDL's event pump
+// runs only when input came, after our own calls to the display, or every few
+// ms for what arrives elsewhere (input methods). SDL_WaitEventTimeout pumps
+// twice per call, which makes such a loop cost several times as much.
 
 bool SdlDevice::TakeEvents() {
-  if (!window_) return false;
   bool any = false;
   SDL_Event event;
   while (SDL_PollEvent(&event)) {
     Handle(event);
     any = true;
   }
+  lastPumpMs_ = NowMs();
+  pumpDue_ = false;
   return any;
 }
 
-void SdlDevice::WaitForEvent(int64_t ms) {
-  const int timeout = static_cast<int>(std::min<int64_t>(ms, INT_MAX));
+bool SdlDevice::PumpDue() {
+  constexpr int64_t kPumpIntervalMs = 10;
+  return connection_ >= 0 && (pumpDue_ || NowMs() - lastPumpMs_ >= kPumpIntervalMs);
+}
+
+bool SdlDevice::InputArrives(int waitMs) {
+  if (connection_ < 0) return SDL_WaitEventTimeout(nullptr, waitMs) != 0;  // leaves the event queued
+  pollfd connection{connection_, POLLIN, 0};
+  return poll(&connection, 1, waitMs) > 0;
+}
+
+void SdlDevice::Step(int waitMs) {
   if (!window_) {
-    std::this_thread::sleep_for(std::chrono::milliseconds(timeout));
+    if (waitMs > 0) std::this_thread::sleep_for(std::chrono::milliseconds(waitMs));
     return;
   }
-  SDL_Event event;
-  if (SDL_WaitEventTimeout(&event, timeout)) {
-    Handle(event);
-    TakeEvents();
-  }
+  PresentIfChanged();
+  if (!PumpDue() && !InputArrives(waitMs)) return;
+  TakeEvents();
+  PresentIfChanged();
 }
 
-void SdlDevice::Poll(int maxWaitMs) {
-  const bool any = TakeEvents();
-  PresentIfChanged();
-  if (any || maxWaitMs <= 0) return;
-  WaitForEvent(maxWaitMs);
-  PresentIfChanged();
-}
+void SdlDevice::Poll(int maxWaitMs) { Step(std::max(maxWaitMs, 0)); }
 
 void SdlDevice::SleepUntil(int64_t deadlineMs) {
-  for (;;) {
-    TakeEvents();
-    PresentIfChanged();
-    const int64_t left = deadlineMs - NowMs();
-    if (left <= 0) return;
-    WaitForEvent(left);
-  }
+  do {
+    Step(static_cast<int>(std::clamp<int64_t>(deadlineMs - NowMs(), 0, INT_MAX)));
+  } while (NowMs() < deadlineMs);
 }
 
 void SdlDevice::Handle(const SDL_Event& event) {
@@ -216,6 +227,7 @@ void SdlDevice::ToggleFullscreen() {
   const bool fullscreen = SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN;
   SDL_SetWindowFullscreen(window_, fullscreen ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
   stale_ = true;
+  pumpDue_ = true;
 }
 
 // ---- the picture ----------------------------------------------------------
@@ -281,6 +293,7 @@ void SdlDevice::Present() {
   const SDL_Rect target{rect.x, rect.y, rect.w, rect.h};
   SDL_RenderCopy(renderer_, texture_, nullptr, &target);
   SDL_RenderPresent(renderer_);
+  pumpDue_ = true;  // the present may have read events off the connection
   shownGraphics_ = graphics_;
   shownFrameVersion_ = Frame().version;
   shownTextVersion_ = Text().version;
@@ -295,6 +308,7 @@ void SdlDevice::SetPointerVisible(bool visible) {
   if (visible == pointerVisible_) return;
   pointerVisible_ = visible;
   if (video_ == Video::Running) SDL_ShowCursor(visible ? SDL_ENABLE : SDL_DISABLE);
+  pumpDue_ = true;
 }
 
 void SdlDevice::MovePointer(int x, int y) {
@@ -310,6 +324,7 @@ void SdlDevice::WarpPointer() {
   const Point target = WindowFromOutput(sdl_view::OutputFromPicture(Picture(), pointer_));
   SDL_WarpMouseInWindow(window_, target.x, target.y);
   warpPending_ = false;
+  pumpDue_ = true;
 }
 
 PointerState SdlDevice::Pointer() {

@@ -40,11 +40,16 @@ class SdlDevice : public Device {
   bool OpenWindow();
   void CloseWindow();
   void ToggleFullscreen();
-  // Takes in every pending event; true when there was one.
+  // Shows what changed, then takes in input, waiting up to `waitMs` for some.
+  void Step(int waitMs);
+  // Runs SDL's event pump and handles every event; true when there was one.
   bool TakeEvents();
+  // True when the pump must run before waiting: after our own calls to the
+  // display, and every few ms.
+  bool PumpDue();
+  // Waits up to `waitMs` for input on the display; true when some may be there.
+  bool InputArrives(int waitMs);
   void Handle(const SDL_Event& event);
-  // Waits up to `ms` for an event and takes it in (and any that came with it).
-  void WaitForEvent(int64_t ms);
   void PresentIfChanged();
   void Present();
   // The picture's place in the renderer's output, and the way between window
@@ -63,6 +68,9 @@ class SdlDevice : public Device {
   bool shownGraphics_ = false;
   uint64_t shownFrameVersion_ = 0, shownTextVersion_ = 0;
   bool stale_ = true;  // nothing shown yet, or the window was exposed or resized
+  int connection_ = -1;  // the X display connection, watched while waiting; -1: SDL waits
+  bool pumpDue_ = false;
+  int64_t lastPumpMs_ = 0;
   bool pointerVisible_ = false;
   bool warpPending_ = false;  // MovePointer came before the window
   // The pointer in picture pixels (0..639, 0..479), kept across modes and

@@ -4,18 +4,12 @@
 
 #include "platform/console.h"
 #include "platform/graphics.h"
+#include "screen/screen.h"
 
 void DrawDemoGraphics() {
   int16_t driver = 0, mode = 0;
   InitGraph(driver, mode, "");
-  SetColor(14);
-  Rectangle(10, 10, 629, 469);
-  SetColor(12);
-  Line(0, 0, 639, 479);
-  SetColor(10);
-  Circle(320, 240, 100);
-  SetColor(15);
-  OutTextXY(40, 40, "Vyx");
+  DrawGameScreen();
 }
 
 void DrawDemoText() {

@@ -127,8 +127,10 @@ TEST_F(WindowTest, KeysArriveAsDosCodesClicksInPixelsAndCloseRunsTheHandler) {
       "key 97", "key 76", "key 122"};
   EXPECT_EQ(probe_->Lines(), expected);
 
-  Tool({"xdotool", "mousemove", "--window", std::to_string(window_), "100", "200", "click", "1"});
-  EXPECT_TRUE(probe_->WaitForLine("click 100 200"));
+  // The driver reports the button's state when polled, so the click is held a moment.
+  Tool({"xdotool", "mousemove", "--window", std::to_string(window_), "100", "200", "mousedown", "1",
+        "sleep", "0.1", "mouseup", "1"});
+  EXPECT_TRUE(probe_->WaitForLine("click 100 200")) << testing::PrintToString(probe_->Lines());
 
   display_->RequestClose(window_);
   EXPECT_TRUE(probe_->WaitForLine("close"));

@@ -1,11 +1,28 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds everything and runs all tests through CTest.
+# Installs what is missing, builds everything and runs all tests through CTest:
+# the normal build, the same suite under AddressSanitizer and UndefinedBehaviorSanitizer,
+# and a bounded run of each fuzzer.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 bash tools/install-deps.sh
 jobs=$(nproc)
 
+echo "== build and test"
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo
 cmake --build build -j"$jobs"
 ctest --test-dir build -j"$jobs" --output-on-failure --timeout 300
+
+echo "== sanitizers (address, undefined behaviour)"
+cmake -S . -B build-sanitize -DCMAKE_BUILD_TYPE=Debug -DVYX_SANITIZE=ON
+cmake --build build-sanitize -j"$jobs"
+# The real-terminal and real-window runs are covered above; here the libraries of
+# the display servers would only add their own leaks.
+ctest --test-dir build-sanitize -j"$jobs" --output-on-failure --timeout 600 -LE 'window|terminal'
+
+echo "== fuzzing"
+fuzz_seconds=${VYX_FUZZ_SECONDS:-30}
+CC=clang CXX=clang++ cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=Debug -DVYX_FUZZ=ON -DVYX_SANITIZE=ON
+cmake --build build-fuzz -j"$jobs" --target fuzz_settings fuzz_words fuzz_keys fuzz_draw
+cmake -S . -B build-fuzz -DVYX_FUZZ_SECONDS="$fuzz_seconds" >/dev/null
+ctest --test-dir build-fuzz -L fuzz --output-on-failure --timeout $((fuzz_seconds + 120))

@@ -10,7 +10,7 @@
 void EnterFuzzFolder() {
   static bool entered = false;
   if (entered) return;
-  char pattern[] = "/tmp/vyx-fuzz-XXXXXX";
+  char pattern[] = "vyx-fuzz-XXXXXX";  // under the folder the fuzzer was started in
   if (!mkdtemp(pattern) || chdir(pattern) != 0) std::abort();
   entered = true;
 }

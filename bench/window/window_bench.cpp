@@ -1,0 +1,69 @@
+// Figures of the window backend, printed as "name value" lines:
+//   window_bench delay: wall time of 100 x (one Rectangle, Delay(10)), ideally 1000 ms
+//   window_bench poll:  share of one core used by KeyPressed polled without pause for 10 s
+// Run in a folder with EGAVGA.BGI, on a display.
+#include <sys/resource.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstring>
+
+#include "platform/graphics.h"
+#include "platform/keyboard.h"
+#include "platform/runtime.h"
+#include "platform/sdl_device.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+double CpuSeconds() {
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  return static_cast<double>(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
+         static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+}
+
+void StartGraphics() {
+  int16_t driver = 0, mode = 0;
+  InitGraph(driver, mode, "");
+  SetColor(15);
+  Delay(200);  // the window is up and shown before anything is timed
+}
+
+void DelayPace() {
+  StartGraphics();
+  const auto start = Clock::now();
+  for (int i = 0; i < 100; ++i) {
+    SetColor(1 + i % 15);
+    Rectangle(i, i, 639 - i, 479 - i);
+    Delay(10);
+  }
+  const double ms = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+  std::printf("delay_ms %.1f\n", ms);
+}
+
+void IdlePolling() {
+  StartGraphics();
+  const double cpuStart = CpuSeconds();
+  const auto start = Clock::now();
+  long polls = 0;
+  while (Clock::now() - start < std::chrono::seconds(10)) {
+    KeyPressed();
+    ++polls;
+  }
+  const double wall = std::chrono::duration<double>(Clock::now() - start).count();
+  std::printf("cpu_percent %.2f\npolls_per_second %.0f\n", 100 * (CpuSeconds() - cpuStart) / wall,
+              polls / wall);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc != 2 || (std::strcmp(argv[1], "delay") != 0 && std::strcmp(argv[1], "poll") != 0)) {
+    std::fprintf(stderr, "usage: window_bench delay|poll\n");
+    return 2;
+  }
+  platform::SdlDevice device;
+  return RunProgram(device, std::strcmp(argv[1], "delay") == 0 ? DelayPace : IdlePolling);
+}

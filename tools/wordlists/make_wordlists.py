@@ -21,14 +21,25 @@ import json
 import os
 import sys
 
-from morfologik_fsa import Dictionary
+sys.dont_write_bytecode = True  # leave no __pycache__ in the source tree
+from morfologik_fsa import Dictionary, read_jar  # noqa: E402
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 MORFOLOGIK_JAR = '/usr/share/java/morfologik-polish.jar'
 HUNSPELL_DIC = '/usr/share/hunspell/pl_PL.dic'
 WPOLISH = '/usr/share/dict/polish'
-# commonWords.json of @zxcvbn-ts/language-pl 3.0.2; another file gives other lists.
-FREQUENCY_SHA256 = '7dd8bf75a35dbe0430803426b60ebb67c538a94b5bb976023171449ed7bd5947'
+
+# What the committed lists were made from. Other data may give other lists.
+MADE_FROM = {
+    'morfologik': ('139400d7485b0090aafb782f3aaaca0b34ee09159b004cdb59dcf07746fd885b',
+                   'pl.dict of libmorfologik-stemming-java 1.9.0+dfsg-1'),
+    'hunspell': ('215fd73aa47b11e7fdd2e4d655e9fe37be4acdae16ff833badcfdfce79110aad',
+                 'pl_PL.dic of hunspell-pl 1:7.5.0-1'),
+    'wpolish': ('e9d92b97896378f7907ee9b77e7ef3c26da4fc596bdf9de0262520c3c471f2b1',
+                'polish of wpolish 20220301-1'),
+    'frequency': ('7dd8bf75a35dbe0430803426b60ebb67c538a94b5bb976023171449ed7bd5947',
+                  'commonWords.json of @zxcvbn-ts/language-pl 3.0.2'),
+}
 
 EASY_MIN, HARD_MIN = 890, 299   # records the game reads from each file
 EASY_SIZE, HARD_SIZE = 900, 310  # a small margin past them
@@ -64,30 +75,31 @@ def read_table(name, allowed=None):
     return table
 
 
+def checked(source, data):
+    expected, what = MADE_FROM[source]
+    if hashlib.sha256(data).hexdigest() != expected:
+        print(f'warning: {source} data is not {what}; the lists may come out different',
+              file=sys.stderr)
+    return data
+
+
+def read_file(source, path):
+    with open(path, 'rb') as f:
+        return checked(source, f.read())
+
+
 def hunspell_noun_stems():
     stems = set()
-    with open(HUNSPELL_DIC, encoding='iso-8859-2') as f:
-        next(f)  # word count
-        for line in f:
-            word, _, flags = line.strip().partition('/')
-            if set(flags) & NOUN_FLAGS:
-                stems.add(word)
+    lines = read_file('hunspell', HUNSPELL_DIC).decode('iso-8859-2').split('\n')
+    for line in lines[1:]:  # the first line is the word count
+        word, _, flags = line.strip().partition('/')
+        if set(flags) & NOUN_FLAGS:
+            stems.add(word)
     return stems
 
 
 def wpolish_words():
-    with open(WPOLISH, encoding='utf-8') as f:
-        return set(line.strip() for line in f)
-
-
-def frequency_list(path):
-    with open(path, 'rb') as f:
-        raw = f.read()
-    digest = hashlib.sha256(raw).hexdigest()
-    if digest != FREQUENCY_SHA256:
-        sys.exit(f'{path}: sha256 {digest}, expected {FREQUENCY_SHA256} '
-                 '(commonWords.json of @zxcvbn-ts/language-pl 3.0.2)')
-    return json.loads(raw)
+    return set(line.strip() for line in read_file('wpolish', WPOLISH).decode('utf-8').split('\n'))
 
 
 def candidates(entries, noun_stems, wpolish):
@@ -141,10 +153,10 @@ def tie_break(word):
 
 
 def build(frequency_path, review_path):
-    dictionary = Dictionary(MORFOLOGIK_JAR)
+    dictionary = Dictionary(checked('morfologik', read_jar(MORFOLOGIK_JAR)))
     entries = list(dictionary.entries(5))
     found = candidates(entries, hunspell_noun_stems(), wpolish_words())
-    score = subtitle_scores(dictionary, frequency_list(frequency_path))
+    score = subtitle_scores(dictionary, json.loads(read_file('frequency', frequency_path)))
     blocked = read_table('blocklist.txt')
     levels = read_table('levels.txt', ('easy', 'hard'))
 

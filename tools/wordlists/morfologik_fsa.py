@@ -16,12 +16,16 @@ _FINAL = 0x20     # a sequence may end after this arc
 _LABEL = 0x1f     # index into the label table; 0 = explicit label byte follows
 
 
+def read_jar(jar_path):
+    """The automaton's bytes, from the jar of Debian's libmorfologik-stemming-java."""
+    with zipfile.ZipFile(jar_path) as jar:
+        return jar.read(DICT_ENTRY)
+
+
 class Dictionary:
-    def __init__(self, jar_path):
-        with zipfile.ZipFile(jar_path) as jar:
-            data = jar.read(DICT_ENTRY)
+    def __init__(self, data):
         if data[:4] != b'\\fsa' or data[4] != 0xC6:
-            raise ValueError(f'{jar_path}: {DICT_ENTRY} is not a CFSA2 automaton')
+            raise ValueError(f'{DICT_ENTRY} is not a CFSA2 automaton')
         count = data[7]  # bytes 5-6 are the compile flags
         self._labels = data[8:8 + count]
         self._arcs = data[8 + count:]

@@ -71,6 +71,7 @@ bool SdlDevice::StartVideo() {
     // Scaled pixels stay sharp.
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "0");
     video_ = SDL_Init(SDL_INIT_VIDEO) == 0 ? Video::Running : Video::Failed;
+    if (video_ == Video::Failed) std::fprintf(stderr, "Vyx: no display: %s\n", SDL_GetError());
   }
   return video_ == Video::Running;
 }
@@ -139,7 +140,7 @@ void SdlDevice::TextWritten(std::string_view bytes) {
 // each such poll costs one wait on the display connection; SDL's event pump
 // runs only when input came, after our own calls to the display, or every few
 // ms for what arrives elsewhere (input methods). SDL_WaitEventTimeout pumps
-// twice per call, which makes such a loop cost several times as much.
+// twice per call, which makes such a loop cost two to three times as much.
 
 bool SdlDevice::TakeEvents() {
   bool any = false;

@@ -3,11 +3,14 @@
 //                         each step announced on standard output.
 //   window_probe input:   prints every key ("key N") and every left click
 //                         ("click X Y"); the close button prints "close" and ends with 3.
+//   window_probe console: console text, the mouse check and a drawing, for a
+//                         run without a display (all of it goes to standard output).
 #include <cstdio>
 #include <cstring>
 
 #include "demo_screen.h"
 #include "mouse.h"
+#include "platform/console.h"
 #include "platform/graphics.h"
 #include "platform/keyboard.h"
 #include "platform/runtime.h"
@@ -59,10 +62,21 @@ void Input() {
   }
 }
 
+void Console() {
+  WriteLn("Pierwszy wiersz");
+  Write("\xB1 drugi\r\n");
+  WriteLn(MouseReset() ? "mysz" : "brak myszy");
+  int16_t driver = 0, mode = 0;
+  InitGraph(driver, mode, "");
+  Rectangle(0, 0, 10, 10);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   platform::SdlDevice device;
-  const bool input = argc > 1 && std::strcmp(argv[1], "input") == 0;
-  return RunProgram(device, input ? Input : Picture);
+  const char* mode = argc > 1 ? argv[1] : "";
+  if (std::strcmp(mode, "input") == 0) return RunProgram(device, Input);
+  if (std::strcmp(mode, "console") == 0) return RunProgram(device, Console);
+  return RunProgram(device, Picture);
 }

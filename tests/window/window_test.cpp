@@ -144,4 +144,20 @@ TEST_F(WindowTest, CtrlCEndsTheProgramAsCtrlBreak) {
   EXPECT_EQ(probe_->WaitForExit(), 255);
 }
 
+// Before a window exists, console text goes to standard output; without a
+// display there is no mouse and no graphics.
+TEST(WindowBackend, WithoutADisplayTextGoesToStandardOutput) {
+  TestFolder folder({"EGAVGA.BGI"});
+  unsetenv("DISPLAY");
+  unsetenv("WAYLAND_DISPLAY");
+  setenv("SDL_VIDEODRIVER", "x11", 1);  // not the console's own video drivers
+  ProbeProcess probe(WINDOW_PROBE, "console", folder.Path());
+  EXPECT_TRUE(probe.WaitForLine("BGI Error: Graphics not initialized (use InitGraph)"));
+  const std::vector<std::string> expected = {"Pierwszy wiersz", "\u2592 drugi", "brak myszy",
+                                             "BGI Error: Graphics not initialized (use InitGraph)"};
+  EXPECT_EQ(probe.Lines(), expected);
+  EXPECT_EQ(probe.WaitForExit(), 1);
+  unsetenv("SDL_VIDEODRIVER");
+}
+
 }  // namespace

@@ -146,12 +146,6 @@ def subtitle_scores(dictionary, words):
     return score
 
 
-def tie_break(word):
-    # Words without a count are spread over the alphabet, not sorted by it,
-    # so a cut near the end of a list does not hit one initial letter.
-    return hashlib.sha256(word.encode()).hexdigest()
-
-
 def build(frequency_path, review_path):
     dictionary = Dictionary(checked('morfologik', read_jar(MORFOLOGIK_JAR)))
     entries = list(dictionary.entries(5))
@@ -173,13 +167,15 @@ def build(frequency_path, review_path):
         ranked = sorted(forms, key=lambda f: (-score[f], f))
         chosen[word] = ranked[0]
 
+    # Counted words by count; words without a count in the order of levels.txt.
+    position = {word: i for i, word in enumerate(levels)}
     lists = {'easy': [], 'hard': []}
     for word, form in chosen.items():
         if word in blocked:
             continue
         level = levels.get(word, 'easy' if score[form] > 0 else None)
         if level:
-            lists[level].append((-score[form], tie_break(word), word))
+            lists[level].append((-score[form], position.get(word, len(position)), word))
     easy = [w for *_, w in sorted(lists['easy'])][:EASY_SIZE]
     hard = [w for *_, w in sorted(lists['hard'])][:HARD_SIZE]
     if len(easy) < EASY_MIN or len(hard) < HARD_MIN:

@@ -5,7 +5,8 @@
 // File layout (integers little-endian, coordinates signed bytes, y downwards):
 //   "VYXCHR1\n"
 //   notice text, NUL-terminated (the font's name and the acknowledgement of its source)
-//   top, baseline, bottom: the capital top, the base line and the lowest descender
+//   top, baseline, bottom: the highest point of the letters and digits, the base
+//                          line and the lowest point of any glyph
 //   first character code, glyph count
 //   per glyph: left, right (the advance is right - left), point count (16 bits),
 //              the points as x, y pairs; the pair (-128, -128) lifts the pen
@@ -40,11 +41,12 @@ std::string EncodeStrokedFont(const StrokedFont& font, std::string_view notice);
 std::optional<StrokedFont> DecodeStrokedFont(std::string_view bytes);
 std::optional<StrokedFont> LoadStrokedFont(const std::string& path);
 
-// Pixels per font unit at text size `size`: the capitals are 5 * size pixels
-// tall, so size 4 lines fit 30 pixels apart with their descenders.
+// Pixels per font unit at text size `size`: letters and digits rise at most
+// 5 * size pixels above the base line, so size 4 lines fit 30 pixels apart with
+// their descenders.
 double StrokedScale(const StrokedFont& font, int size);
 
-// Draws `text` from x with its capital top at y, clipped to the screen. Codes
+// Draws `text` from x with the top of its letters at y, clipped to the screen. Codes
 // the font lacks advance like a blank.
 void DrawStrokedText(const StrokedFont& font, int x, int y, int size, std::string_view text,
                      uint8_t colour);

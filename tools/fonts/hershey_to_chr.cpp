@@ -58,15 +58,20 @@ int main(int argc, char** argv) {
       font.glyphs.push_back(ParseGlyph(line));
     }
     if (font.glyphs.size() < 95) throw std::runtime_error(std::string(argv[1]) + " lacks printable ASCII glyphs");
-    // Vertical metrics from the glyphs themselves: capitals from the top of H
-    // to its foot, descenders to the lowest point of any glyph.
-    const auto& capital = font.glyphs['H' - kFirstCode];
+    // Vertical metrics from the glyphs themselves: the text hangs from the
+    // highest point of its letters and digits, stands on the foot of H, and
+    // reaches down to the lowest point of any glyph.
+    auto isAlphanumeric = [](int code) {
+      return (code >= '0' && code <= '9') || (code >= 'A' && code <= 'Z') || (code >= 'a' && code <= 'z');
+    };
     int top = 127, baseline = -128, bottom = -128;
-    for (auto p : capital.points)
-      if (p.x != platform::kPenUp.x) top = std::min<int>(top, p.y), baseline = std::max<int>(baseline, p.y);
-    for (const auto& glyph : font.glyphs)
-      for (auto p : glyph.points)
-        if (p.x != platform::kPenUp.x) bottom = std::max<int>(bottom, p.y);
+    for (size_t i = 0; i < font.glyphs.size(); ++i)
+      for (auto p : font.glyphs[i].points) {
+        if (p.x == platform::kPenUp.x) continue;
+        if (isAlphanumeric(kFirstCode + static_cast<int>(i))) top = std::min<int>(top, p.y);
+        if (kFirstCode + static_cast<int>(i) == 'H') baseline = std::max<int>(baseline, p.y);
+        bottom = std::max<int>(bottom, p.y);
+      }
     font.top = static_cast<int8_t>(top);
     font.baseline = static_cast<int8_t>(baseline);
     font.bottom = static_cast<int8_t>(bottom);

@@ -4,7 +4,8 @@
 //   vyx-psf-glyphs ROWS TABLE_NAME OUT.cpp FONT.psf.gz...
 //
 // Each byte is shown by the glyph its Unicode character has in the first font
-// that has it; fonts of twice the height are halved (two rows OR-ed into one).
+// that gives it a glyph of its own (else the first that has it at all); fonts
+// of twice the height are halved (two rows OR-ed into one).
 // A character no font has is taken as a look-alike; failing that, the tool fails.
 #include <zlib.h>
 
@@ -112,12 +113,33 @@ const LookAlike kLookAlikes[] = {
     {0x25C4, 0x25C0, "FullCyrSlav-"},  // black left-pointing pointer
 };
 
-bool FindGlyph(const std::vector<PsfFont>& fonts, char32_t ch, int rows, uint8_t* out,
+// True when the font draws another code page 437 character with the same
+// picture: it then stands in for at least one of them (double box lines drawn
+// single, Greek letters drawn as box pieces).
+bool SharedGlyph(const PsfFont& font, char32_t ch, int glyph) {
+  const uint8_t* picture = &font.glyphs[static_cast<size_t>(glyph) * font.rows];
+  for (int code = 0; code < 256; ++code) {
+    const char32_t other = platform::Cp437ToUnicode(static_cast<uint8_t>(code));
+    if (other == ch) continue;
+    auto found = font.glyphOf.find(other);
+    if (found != font.glyphOf.end() &&
+        std::memcmp(&font.glyphs[static_cast<size_t>(found->second) * font.rows], picture, font.rows) == 0)
+      return true;
+  }
+  return false;
+}
+
+// The 8-row console fonts point the code page's Greek letters at the pictures
+// of box pieces and maths signs; those letters come halved from a 16-row font.
+bool Trusted(const PsfFont& font, char32_t ch) { return !(font.rows == 8 && ch >= 0x370 && ch <= 0x3FF); }
+
+bool FindGlyph(const std::vector<PsfFont>& fonts, char32_t ch, int rows, uint8_t* out, bool ownGlyphOnly,
                const char* family = "") {
   for (const auto& font : fonts) {
-    if (font.name.rfind(family, 0) != 0) continue;
+    if (font.name.rfind(family, 0) != 0 || !Trusted(font, ch)) continue;
     auto found = font.glyphOf.find(ch);
     if (found == font.glyphOf.end()) continue;
+    if (ownGlyphOnly && SharedGlyph(font, ch, found->second)) continue;
     const uint8_t* glyph = &font.glyphs[static_cast<size_t>(found->second) * font.rows];
     if (font.rows == rows) {
       std::memcpy(out, glyph, rows);
@@ -151,9 +173,10 @@ int main(int argc, char** argv) {
     for (int code = 0; code < 256; ++code) {
       const char32_t ch = platform::Cp437ToUnicode(static_cast<uint8_t>(code));
       uint8_t* glyph = &out[static_cast<size_t>(code) * rows];
-      bool found = FindGlyph(fonts, ch, rows, glyph);
+      // A font's own glyph for the character first, then one it shares.
+      bool found = FindGlyph(fonts, ch, rows, glyph, true) || FindGlyph(fonts, ch, rows, glyph, false);
       for (const auto& look : kLookAlikes)
-        if (!found && look.missing == ch) found = FindGlyph(fonts, look.alike, rows, glyph, look.family);
+        if (!found && look.missing == ch) found = FindGlyph(fonts, look.alike, rows, glyph, false, look.family);
       if (!found) {
         std::fprintf(stderr, "no glyph for byte %d (U+%04X)\n", code, static_cast<unsigned>(ch));
         return 1;

@@ -56,7 +56,7 @@ const GlyphMask& Glyph(char letter) {
 void FilmDevice::SleepUntil(int64_t deadlineMs) {
   if (deadlineMs > NowMs()) {
     if (!last_ || last_->version != platform::Frame().version) last_ = CopyOfScreen();
-    waits.push_back({NowMs(), deadlineMs, last_});
+    waits.push_back({NowMs(), deadlineMs, last_, PointerVisible()});
   }
   HeadlessDevice::SleepUntil(deadlineMs);
 }
@@ -110,18 +110,31 @@ std::vector<uint8_t> Pixels(const platform::Framebuffer& screen, Region r) {
   return pixels;
 }
 
-std::vector<uint8_t> MessageBarPicture(int y, std::string_view text) {
-  static std::map<std::pair<int, std::string>, std::vector<uint8_t>> pictures;
-  const auto key = std::make_pair(y, std::string(text));
-  if (!pictures.count(key)) {
-    const Screen screen = Drawn([&] {
-      ClearMessageBox(10, 260);
-      SetMessageStyle();
-      OutTextXY(20, y, text);
-    });
-    pictures[key] = Pixels(*screen, kMessageBar);
-  }
+namespace {
+// Pixels of `region` after `draw`, in a run of its own; kept by `key`.
+const std::vector<uint8_t>& DrawnPicture(const std::string& key, Region region, const std::function<void()>& draw) {
+  static std::map<std::string, std::vector<uint8_t>> pictures;
+  if (!pictures.count(key)) pictures[key] = Pixels(*Drawn(draw), region);
   return pictures[key];
+}
+}  // namespace
+
+std::vector<uint8_t> MessageBarPicture(int y, std::string_view text) {
+  return DrawnPicture("bar " + std::to_string(y) + " " + std::string(text), kMessageBar, [&] {
+    ClearMessageBox(10, 260);
+    SetMessageStyle();
+    OutTextXY(20, y, text);
+  });
+}
+
+bool FieldShows(const platform::Framebuffer& screen, int x, int y, std::string_view text) {
+  const Region field{x, y, x + 80, y + 12};
+  const auto& picture = DrawnPicture("field " + std::to_string(x) + "," + std::to_string(y) + " " + std::string(text),
+                                     field, [&] {
+                                       ClearCounterField(x, y);
+                                       OutTextXY(x, y, text);
+                                     });
+  return Pixels(screen, field) == picture;
 }
 
 int FirstShown(const std::vector<Wait>& waits, int y, std::string_view text) {
@@ -147,8 +160,12 @@ bool CellShows(const platform::Framebuffer& screen, int x, int y, char letter, i
   for (int dy = 0; dy < 16; ++dy)
     for (int dx = 0; dx < 16; ++dx) {
       const uint8_t pixel = screen.pixels[y + 8 + dy][x + 8 + dx];
+      // The red square's nested outlines leave its centre pixel as it was.
+      const bool centre = dx == 7 && dy == 7;
       if (!blank && Glyph(letter)[dy][dx]) {
         if (pixel != 15) return false;
+      } else if (centre && background == kRed) {
+        continue;
       } else if (background == kBrown ? pixel == 15 : pixel != background) {
         return false;
       }

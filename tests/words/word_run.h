@@ -21,6 +21,7 @@ using Screen = std::shared_ptr<const platform::Framebuffer>;
 struct Wait {
   int64_t start, end;
   Screen screen;
+  bool cursorShown;
 };
 
 class FilmDevice : public platform::HeadlessDevice {
@@ -71,6 +72,8 @@ std::vector<uint8_t> Pixels(const platform::Framebuffer& screen, Region region);
 inline constexpr Region kMessageBar{10, 260, 424, 280};
 // The message bar after ClearMessageBox and `text` in the message style at (20, y).
 std::vector<uint8_t> MessageBarPicture(int y, std::string_view text);
+// The counter field at (x, y) after ClearCounterField and `text` there.
+bool FieldShows(const platform::Framebuffer& screen, int x, int y, std::string_view text);
 // Total time of the first unbroken run of waits during which the bar showed `text`
 // at (20, y); -1 when it never did.
 int64_t ShownMs(const std::vector<Wait>& waits, int y, std::string_view text);
@@ -79,7 +82,8 @@ int FirstShown(const std::vector<Wait>& waits, int y, std::string_view text);
 
 // The 30-pixel cell with its corner at (x, y) shows `letter` (16x16, white, at
 // (x+8, y+8)) on `background`; a blank letter: nothing but the background.
-// A misplaced mark is a disc, so only the letter and a pixel inside the disc count.
+// A misplaced mark is a disc, so only the letter and a pixel inside the disc count;
+// the centre pixel of a red square keeps what lay beneath.
 bool CellShows(const platform::Framebuffer& screen, int x, int y, char letter, int background);
 
 inline constexpr int kBlue = 1, kRed = 4, kBrown = 6;

@@ -80,14 +80,26 @@ void StartWord(const WordSetup& setup) {
   if (UsesMouse(game.controlMode)) MouseShow();
 }
 
-WordRun::WordRun(const WordSetup& setup, const platform::Script& script, uint64_t seed) {
+void RunInGame(platform::HeadlessDevice& device, const WordSetup& setup, const std::function<void()>& body,
+               const GameFiles& files, uint64_t seed) {
   TestFolder folder(kGraphicsFiles);
-  FilmDevice device(script);
-  device.SetIdleBudgetMs(100);
+  for (const auto& [name, bytes] : files) folder.WriteFile(name, bytes);
   const RunResult result = RunHeadless(
       device,
       [&] {
         StartWord(setup);
+        body();
+      },
+      seed);
+  EXPECT_EQ(result.exitCode, 0) << result.errorOutput;
+}
+
+WordRun::WordRun(const WordSetup& setup, const platform::Script& script, uint64_t seed) {
+  FilmDevice device(script);
+  device.SetIdleBudgetMs(100);
+  RunInGame(
+      device, setup,
+      [&] {
         try {
           outcome = PlayWord();
         } catch (const platform::ScriptExhausted&) {
@@ -98,8 +110,7 @@ WordRun::WordRun(const WordSetup& setup, const platform::Script& script, uint64_
         keysLeft = platform::KeyWaiting();
         screen = CopyOfScreen();
       },
-      seed);
-  EXPECT_EQ(result.exitCode, 0) << result.errorOutput;
+      {}, seed);
   waits = std::move(device.waits);
 }
 

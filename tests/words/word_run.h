@@ -50,6 +50,12 @@ inline const char* kName2 = "Olek";
 // the cursor shown (when the mouse is in use) as the tournament leaves it.
 void StartWord(const WordSetup& setup);
 
+// A program run on `device` in a scratch game folder with the graphics files and
+// `files` (name, bytes) written in: StartWord(setup), then `body`.
+using GameFiles = std::vector<std::pair<std::string, std::string>>;
+void RunInGame(platform::HeadlessDevice& device, const WordSetup& setup, const std::function<void()>& body,
+               const GameFiles& files = {}, uint64_t seed = 1);
+
 // One word played in a scratch game folder. The run stops where the script ends
 // while the game still waits for input (no outcome then).
 struct WordRun {

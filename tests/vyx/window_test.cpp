@@ -1,0 +1,136 @@
+// The built Vyx for real: in a window on a private Xvfb screen, driven with
+// xdotool and checked by screenshots; and without any display at all.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <optional>
+#include <thread>
+
+#include "platform/raster.h"
+#include "probe_process.h"
+#include "vyx_run.h"
+#include "x_display.h"
+
+namespace {
+
+const std::string kVyx = std::string(VYX_GAME_DIR) + "/Vyx";
+
+std::vector<uint32_t> Rgb(const Picture& picture) {
+  std::vector<uint32_t> rgb;
+  for (uint8_t index : picture) rgb.push_back(platform::kPalette[index]);
+  return rgb;
+}
+
+// The main menu as the headless run draws it.
+std::vector<uint32_t> MainMenuPicture() {
+  VyxRun run;
+  run.Stop(SkipTitle().At(2000));
+  return Rgb(CurrentPicture());
+}
+
+class VyxWindow : public testing::Test {
+ protected:
+  void SetUp() override {
+    for (const char* tool : {"Xvfb", "xdotool"})
+      if (!ProgramAvailable(tool)) GTEST_SKIP() << tool << " is not installed";
+    menu_ = MainMenuPicture();
+    // 1024x768: the window opens at scale 1, 640x480.
+    display_.emplace(1024, 768);
+    ASSERT_TRUE(display_->Running()) << "Xvfb did not start";
+    folder_.emplace(std::vector<std::string>{"EGAVGA.BGI", "TRIP.CHR", "SANS.CHR"});
+    folder_->WriteFile(kSettingsFileName, settings_);
+  }
+
+  void Start() {
+    started_ = std::chrono::steady_clock::now();
+    vyx_.emplace(kVyx, "", folder_->Path());
+    window_ = display_->FindWindow("Vyx");
+    ASSERT_NE(window_, 0u) << "no window titled Vyx";
+    rect_ = display_->Geometry(window_);
+    ASSERT_EQ(rect_.width, 640);
+    ASSERT_EQ(rect_.height, 480);
+  }
+
+  void Key(const std::string& key) {
+    ASSERT_TRUE(RunTool({"xdotool", "windowfocus", "--sync", std::to_string(window_)}));
+    ASSERT_TRUE(RunTool({"xdotool", "key", key}));
+  }
+
+  // Waits for the window to show `expected`; false at the timeout.
+  bool Shows(const std::vector<uint32_t>& expected, Ms timeout) {
+    const auto deadline = std::chrono::steady_clock::now() + timeout;
+    while (std::chrono::steady_clock::now() < deadline) {
+      if (display_->Screenshot(rect_) == expected) return true;
+      std::this_thread::sleep_for(Ms(50));
+    }
+    return false;
+  }
+
+  double SecondsSinceStart() const {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - started_).count();
+  }
+
+  const std::string settings_ = RecordBytes(RecordWithControlMode(0));
+  std::vector<uint32_t> menu_;
+  std::optional<XDisplay> display_;
+  std::optional<TestFolder> folder_;
+  std::optional<ProbeProcess> vyx_;
+  std::chrono::steady_clock::time_point started_;
+  unsigned long window_ = 0;
+  WindowRect rect_;
+};
+
+TEST_F(VyxWindow, EnterSkipsTheTitleToTheMenuAndEscLeavesWithTheFileUnchanged) {
+  Start();
+  Key("Return");
+  ASSERT_TRUE(Shows(menu_, Ms(8000))) << "the main menu never showed";
+  EXPECT_LT(SecondsSinceStart(), 10.0) << "the title ran its whole course";
+  // A few landmarks as well, should the pictures ever be compared more loosely.
+  const auto shot = display_->Screenshot(rect_);
+  auto count = [&](uint32_t rgb, int x1, int y1, int x2, int y2) {
+    int n = 0;
+    for (int y = y1; y <= y2; ++y)
+      for (int x = x1; x <= x2; ++x) n += shot[y * 640 + x] == rgb;
+    return n;
+  };
+  EXPECT_GT(count(platform::kPalette[14], 200, 10, 400, 100), 0) << "yellow V y x";
+  EXPECT_GT(count(platform::kPalette[4], 200, 220, 500, 340), 0) << "red menu texts";
+
+  Key("Escape");
+  EXPECT_EQ(vyx_->WaitForExit(), 0);
+  EXPECT_EQ(folder_->ReadFile(kSettingsFileName), settings_);
+}
+
+TEST_F(VyxWindow, TheCloseButtonDuringTheTitleLeavesAsEscDoes) {
+  Start();
+  // Read at the start; from now on only the save on leaving can bring it back.
+  std::filesystem::remove(folder_->Path() / kSettingsFileName);
+  display_->RequestClose(window_);
+  EXPECT_EQ(vyx_->WaitForExit(), 0);
+  EXPECT_EQ(folder_->ReadFile(kSettingsFileName), settings_);
+}
+
+// No display: no window and no pointer, so the Mouse mode's message reaches the
+// terminal Vyx was started from.
+TEST(VyxWithoutDisplay, TheMouseMessageGoesToStandardOutputAndTheFileStays) {
+  TestFolder folder({"EGAVGA.BGI", "TRIP.CHR", "SANS.CHR"});
+  const std::string settings = RecordBytes(RecordWithControlMode(1));
+  folder.WriteFile(kSettingsFileName, settings);
+  const char* display = std::getenv("DISPLAY");
+  const std::string saved = display ? display : "";
+  unsetenv("DISPLAY");
+  unsetenv("WAYLAND_DISPLAY");
+  ProbeProcess vyx(kVyx, "", folder.Path());
+  ASSERT_TRUE(vyx.WaitForLine("za pomoca klawiatury.", Ms(10000)));
+  EXPECT_EQ(vyx.WaitForExit(), 0);
+  if (display) setenv("DISPLAY", saved.c_str(), 1);
+  const std::vector<std::string> expected = {"Myszka nie jest zainstalowana.",
+                                             "Jesli jej nie posiadasz uruchom SETUP.EXE i ustaw obsluge",
+                                             "za pomoca klawiatury."};
+  EXPECT_EQ(vyx.Lines(), expected);
+  EXPECT_EQ(folder.ReadFile(kSettingsFileName), settings);
+}
+
+}  // namespace

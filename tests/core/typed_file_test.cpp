@@ -5,53 +5,13 @@
 
 #include <cerrno>
 
+#include "failing_files.h"
 #include "headless_run.h"
-#include "platform/file_system.h"
 #include "platform/runtime.h"
 #include "settings.h"
 #include "test_folder.h"
 
 namespace {
-
-enum class Op { Open, Read, Write, Sync, Close, Rename, Access };
-
-// Makes one kind of file call fail with a given errno (or write short).
-class FailingFiles : public platform::FileSystem {
- public:
-  FailingFiles(Op op, int err, bool shortWrite = false) : op_(op), err_(err), shortWrite_(shortWrite) {}
-  int Open(const char* p, int f, mode_t m) override { return Fail(Op::Open) ? -1 : FileSystem::Open(p, f, m); }
-  ssize_t ReadAt(int fd, void* b, size_t n, off_t o) override {
-    return Fail(Op::Read) ? -1 : FileSystem::ReadAt(fd, b, n, o);
-  }
-  ssize_t WriteAt(int fd, const void* b, size_t n, off_t o) override {
-    if (op_ == Op::Write && shortWrite_) return FileSystem::WriteAt(fd, b, n / 2, o);
-    return Fail(Op::Write) ? -1 : FileSystem::WriteAt(fd, b, n, o);
-  }
-  int Sync(int fd) override { return Fail(Op::Sync) ? -1 : FileSystem::Sync(fd); }
-  int CloseFd(int fd) override {
-    const int r = FileSystem::CloseFd(fd);
-    return Fail(Op::Close) ? -1 : r;
-  }
-  int Rename(const char* a, const char* b) override { return Fail(Op::Rename) ? -1 : FileSystem::Rename(a, b); }
-  int Access(const char* p, int m) override {
-    return (m == W_OK && Fail(Op::Access)) ? -1 : FileSystem::Access(p, m);
-  }
-
- private:
-  bool Fail(Op op) {
-    if (op != op_ || shortWrite_) return false;
-    errno = err_;
-    return true;
-  }
-  Op op_;
-  int err_;
-  bool shortWrite_;
-};
-
-struct FileSystemGuard {
-  explicit FileSystemGuard(platform::FileSystem* files) { platform::SetFileSystem(files); }
-  ~FileSystemGuard() { platform::SetFileSystem(nullptr); }
-};
 
 RunResult RunBody(const std::function<void()>& body) {
   platform::HeadlessDevice device;
@@ -74,8 +34,8 @@ TEST(LoadSettingsErrors, MissingShortAndDeniedFiles) {
     // A read-only file: opened for reading and writing, so access is denied.
     TestFolder folder;
     folder.WriteFile("SETUP.GRA", DefaultSettingsBytes());
-    FailingFiles files(Op::Open, EACCES);
-    FileSystemGuard guard(&files);
+    FailingFiles files(FileOp::Open, EACCES);
+    FileSystemInForce guard(files);
     const auto result = RunBody(LoadSettings);
     EXPECT_EQ(result.exitCode, 5);
     EXPECT_NE(result.errorOutput.find("Runtime error 005"), std::string::npos);
@@ -96,28 +56,27 @@ TEST(LoadSettingsErrors, RealReadOnlyFileWhenNotRoot) {
 TEST(SaveSettingsErrors, FailedSaveKeepsThePreviousFile) {
   struct Case {
     const char* name;
-    Op op;
+    FileOp op;
     int err;
-    bool shortWrite;
     int code;
   };
   const Case cases[] = {
-      {"read-only target", Op::Access, EACCES, false, 5},
-      {"create denied", Op::Open, EACCES, false, 5},
-      {"write-protected", Op::Open, EROFS, false, 150},
-      {"disk full", Op::Write, ENOSPC, false, 101},
-      {"short write", Op::Write, 0, true, 101},
-      {"sync fails", Op::Sync, EIO, false, 162},
-      {"close fails", Op::Close, ENOSPC, false, 101},
-      {"rename on write-protected disk", Op::Rename, EROFS, false, 150},
+      {"read-only target", FileOp::Access, EACCES, 5},
+      {"create denied", FileOp::Open, EACCES, 5},
+      {"write-protected", FileOp::Open, EROFS, 150},
+      {"disk full", FileOp::Write, ENOSPC, 101},
+      {"short write", FileOp::Write, FailingFiles::kShortTransfer, 101},
+      {"sync fails", FileOp::Sync, EIO, 162},
+      {"close fails", FileOp::Close, ENOSPC, 101},
+      {"rename on write-protected disk", FileOp::Rename, EROFS, 150},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     TestFolder folder;
     const std::string old = std::string(190, 'o');
     folder.WriteFile("SETUP.GRA", old);
-    FailingFiles files(c.op, c.err, c.shortWrite);
-    FileSystemGuard guard(&files);
+    FailingFiles files(c.op, c.err);
+    FileSystemInForce guard(files);
     const auto result = RunBody([] {
       DefaultSettings(gameSettings);
       SaveSettings();

@@ -1,0 +1,61 @@
+#pragma once
+// One run of Vyx, SETUP or ZORDAN in a scratch game folder, headless, with a
+// test's file system in force; and the files the run left.
+#include <string>
+#include <vector>
+
+#include "headless_run.h"
+#include "platform/file_system.h"
+#include "platform/headless_device.h"
+#include "settings.h"
+#include "test_folder.h"
+
+enum class Program { Vyx, Setup, Zordan };
+const char* ProgramName(Program program);
+
+// The data files of the game folder (everything but the programs and SETUP.GRA).
+inline const std::vector<std::string> kDataFiles = {"EGAVGA.BGI", "TRIP.CHR", "SANS.CHR", "Vyx1.dat", "Vyx2.dat"};
+
+std::string RecordBytes(const GameSettings& record);
+GameSettings DefaultRecord();
+
+class FaultRun {
+ public:
+  // A folder with `dataFiles` copied from the game folder and SETUP.GRA holding `settingsFile`.
+  explicit FaultRun(const std::string& settingsFile, const std::vector<std::string>& dataFiles = kDataFiles);
+
+  const TestFolder& Folder() const { return folder_; }
+  platform::HeadlessDevice& Device() { return device_; }
+
+  // The whole run under `script`; `files` (when given) is in force during it.
+  RunResult Run(Program program, const platform::Script& script, platform::FileSystem* files = nullptr);
+
+  std::string SettingsFile() const { return folder_.ReadFile(kSettingsFileName); }
+  // The names in the folder, sorted.
+  std::vector<std::string> Names() const;
+
+ private:
+  TestFolder folder_;
+  platform::HeadlessDevice device_;
+};
+
+// "Runtime error NNN at " as the runtime writes it.
+std::string RuntimeErrorLine(int code);
+
+// ---- scripts -----------------------------------------------------------------
+
+// Vyx: the title skipped at once, then ESC in the main menu.
+platform::Script VyxStartAndLeave();
+// Vyx: the computer's strength set to "Dobry" in the settings menu, then leaving.
+platform::Script VyxChangeSettingsAndLeave();
+// Vyx: strength "Dobry", a tournament of two players started and ended in its
+// first word, then leaving.
+platform::Script VyxOneWordAndLeave();
+// The virtual moment the first word of VyxOneWordAndLeave waits for its first guess.
+inline constexpr int64_t kFirstGuessMs = 26'000;
+// SETUP: the control device set to "Myszki", saved, then leaving.
+platform::Script SetupChangeSaveAndLeave();
+// SETUP: leaving at once.
+platform::Script SetupLeave();
+// ZORDAN answered T.
+platform::Script ZordanYes();

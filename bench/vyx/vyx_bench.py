@@ -1,0 +1,115 @@
+#!/usr/bin/env python3
+"""Figures of the built Vyx in a real window, printed as "name value" lines.
+
+  vyx_bench.py VYX FOLDER menu-cpu MODE   share of one core while the main menu waits 10 s
+                                          (control-mode byte MODE), and peak memory
+  vyx_bench.py VYX FOLDER title           wall time of the title sequence without a skip,
+                                          time from start to the first picture, peak memory
+
+Run on a display (bench/vyx/run.sh starts Xvfb); FOLDER holds the driver and the fonts.
+"""
+import os
+import subprocess
+import sys
+import time
+
+SETTINGS = "SETUP.GRA"
+
+
+def write_settings(folder, control_mode):
+    # The default record, as ZORDAN writes it, with the given control-mode byte.
+    record = bytearray(190)
+    for place, score in enumerate((3000, 2000, 1500, 1300, 1100)):
+        record[13 * place:13 * place + 2] = score.to_bytes(2, "little")
+        record[13 * place + 2] = 4
+        record[13 * place + 3:13 * place + 7] = b"Ktos"
+    record[68] = control_mode
+    record[69] = 13
+    record[70:83] = b"Pusta notatka"
+    with open(os.path.join(folder, SETTINGS), "wb") as out:
+        out.write(record)
+
+
+def xdotool(*args):
+    return subprocess.run(["xdotool", *args], capture_output=True, text=True).stdout.strip()
+
+
+def wait_for_window(timeout=20.0):
+    """The window's id once it is visible, polled as fast as xdotool answers."""
+    deadline = time.monotonic() + timeout
+    while time.monotonic() < deadline:
+        found = xdotool("search", "--onlyvisible", "--name", "^Vyx$")
+        if found:
+            return found.split()[0]
+        time.sleep(0.002)
+    sys.exit("no window titled Vyx")
+
+
+def cpu_ticks(pid):
+    with open(f"/proc/{pid}/stat") as stat:
+        fields = stat.read().rsplit(")", 1)[1].split()
+    return int(fields[11]) + int(fields[12])  # utime + stime, all threads
+
+
+def start(vyx, folder):
+    return subprocess.Popen([vyx], cwd=folder, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+
+
+def finish(process):
+    _, status, usage = os.wait4(process.pid, 0)
+    process.returncode = os.waitstatus_to_exitcode(status)
+    return usage
+
+
+def menu_cpu(vyx, folder, mode):
+    write_settings(folder, mode)
+    process = start(vyx, folder)
+    window = wait_for_window()
+    xdotool("windowfocus", "--sync", window)
+    xdotool("key", "Return")
+    time.sleep(2.0)  # the title ends at its first skip check, 1 s in
+    ticks, wall = cpu_ticks(process.pid), time.monotonic()
+    time.sleep(10.0)
+    ticks, wall = cpu_ticks(process.pid) - ticks, time.monotonic() - wall
+    xdotool("key", "Escape")
+    usage = finish(process)
+    print(f"menu_cpu_percent {100.0 * ticks / os.sysconf('SC_CLK_TCK') / wall:.2f}")
+    print(f"exit_code {process.returncode}")
+    print(f"peak_rss_kib {usage.ru_maxrss}")
+
+
+def title(vyx, folder):
+    write_settings(folder, 0)
+    started = time.monotonic()
+    process = start(vyx, folder)
+    window = wait_for_window()
+    shown = time.monotonic()
+    xdotool("windowfocus", "--sync", window)
+    # ESC over and over: each skip check drops one, the rest wait in the key
+    # buffer until the main menu takes one and leaves, the moment the title ends.
+    keys = subprocess.Popen(["xdotool", "key", "--delay", "100", "--repeat", "200", "Escape"],
+                            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    usage = finish(process)
+    ended = time.monotonic()
+    keys.kill()
+    keys.wait()
+    print(f"first_picture_ms {1000 * (shown - started):.0f}")
+    print(f"title_ms {1000 * (ended - shown):.0f}")
+    print(f"exit_code {process.returncode}")
+    print(f"peak_rss_kib {usage.ru_maxrss}")
+
+
+def main():
+    if len(sys.argv) < 4:
+        sys.exit(__doc__)
+    vyx, folder, figure = os.path.abspath(sys.argv[1]), sys.argv[2], sys.argv[3]
+    if figure == "menu-cpu" and len(sys.argv) == 5:
+        menu_cpu(vyx, folder, int(sys.argv[4]))
+    elif figure == "title":
+        title(vyx, folder)
+    else:
+        sys.exit(__doc__)
+
+
+if __name__ == "__main__":
+    main()

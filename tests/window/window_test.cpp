@@ -119,7 +119,7 @@ TEST_F(WindowTest, KeysArriveAsDosCodesClicksInPixelsAndCloseRunsTheHandler) {
   Tool({"xdotool", "key", "--delay", "20", "a", "shift+a", "Up", "Return", "BackSpace", "Escape",
         "Tab", "F1", "F10", "ctrl+b", "Delete", "space"});
   // Polish letters arrive as their base letters; the euro sign is not in code page 437.
-  Tool({"xdotool", "type", "--delay", "20", "\xC4\x85\xC5\x81\xE2\x82\xACz"});
+  Tool({"xdotool", "type", "--delay", "100", "\xC4\x85\xC5\x81\xE2\x82\xACz"});
   ASSERT_TRUE(probe_->WaitForLine("key 122"));
   const std::vector<std::string> expected = {
       "ready", "key 97", "key 65", "key 0", "key 72", "key 13", "key 8", "key 27", "key 9",

@@ -42,10 +42,10 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(Title, WithoutAKeyTheMenuComesAfterFifteenSeconds) {
   VyxRun run;
-  run.Stop(platform::Script().At(kTitleMs - 5).Break(), 0);
+  run.Stop(platform::Script().At(kTitleMs - 5), 0);
   EXPECT_NE(CurrentScreen(run.Device()), Screen::MainMenu);
   VyxRun later;
-  later.Stop(platform::Script().At(kTitleMs + 5).Break(), 0);
+  later.Stop(platform::Script().At(kTitleMs + 5), 0);
   EXPECT_EQ(CurrentScreen(later.Device()), Screen::MainMenu);
 }
 

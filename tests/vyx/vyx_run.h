@@ -19,7 +19,6 @@ GameSettings RecordWithControlMode(uint8_t controlMode);
 // The title sequence: without a skip the main menu follows at 15 s; Enter typed
 // ahead ends it at its first skip check, at 1 s.
 inline constexpr int64_t kTitleMs = 15'000;
-inline constexpr int64_t kFirstSkipCheckMs = 1'000;
 // Typed at the start: the title is skipped and the main menu takes over at 1 s.
 platform::Script SkipTitle();
 

@@ -171,6 +171,15 @@ std::string TmuxSession::Query(std::string_view format) const {
   return value;
 }
 
+int TmuxSession::ProgramPid() const {
+  // The pane runs a shell that waits for the program and keeps its exit code.
+  const std::string shell = Query("#{pane_pid}");
+  std::ifstream children("/proc/" + shell + "/task/" + shell + "/children");
+  int pid = 0;
+  children >> pid;
+  return pid;
+}
+
 std::optional<int> TmuxSession::ExitCode() const {
   std::ifstream in(statusFolder_ / "status");
   int code = 0;

@@ -49,6 +49,9 @@ class TmuxSession {
   // A tmux format about the pane, expanded: "#{alternate_on}", "#{mouse_any_flag}" ...
   std::string Query(std::string_view format) const;
 
+  // The program's process id, to send it a signal; 0 when it is not running.
+  int ProgramPid() const;
+
   // True once the program has ended (the pane stays, showing its last screen).
   bool Exited() const;
   // The program's exit code once it has ended (128 + n after signal n);

@@ -1,7 +1,9 @@
 // The built ZORDAN run for real in a terminal (tmux): keys typed, the file it
 // leaves, what stays on the terminal and the exit code.
 #include <gtest/gtest.h>
+#include <signal.h>
 
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -72,6 +74,22 @@ TEST_F(ZordanTerminal, CtrlCEndsWith255AndWritesNothing) {
   EXPECT_EQ(session.WaitForExit(), 255);
   EXPECT_FALSE(folder_.Exists("SETUP.GRA"));
   EXPECT_EQ(session.Capture().find(kQuestion), 0u) << session.Capture();
+}
+
+// Killed or hung up while it waits for a key: as Ctrl-Break, and the terminal restored.
+TEST_F(ZordanTerminal, TerminationSignalsEndLikeCtrlBreak) {
+  for (const int signal : {SIGTERM, SIGHUP, SIGINT}) {
+    SCOPED_TRACE(strsignal(signal));
+    TmuxSession session(kZordan, folder_.Path());
+    ASSERT_TRUE(session.WaitForText(kQuestion));
+    const int program = session.ProgramPid();
+    ASSERT_GT(program, 0);
+    kill(program, signal);
+    EXPECT_EQ(session.WaitForExit(), 255);
+    EXPECT_FALSE(folder_.Exists("SETUP.GRA"));
+    EXPECT_EQ(session.Capture().find(kQuestion), 0u) << session.Capture();
+    EXPECT_EQ(session.Query("#{alternate_on}"), "0");
+  }
 }
 
 TEST_F(ZordanTerminal, SmallTerminalIsRefusedBeforeAnyFileIsTouched) {

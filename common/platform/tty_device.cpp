@@ -1,6 +1,6 @@
 #include "tty_device.h"
 
-#include <errno.h>
+#include <errno.h>  // program_invocation_short_name
 #include <langinfo.h>
 #include <poll.h>
 #include <sys/ioctl.h>

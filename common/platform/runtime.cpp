@@ -153,7 +153,9 @@ int RunProgram(platform::Device& device, const std::function<void()>& body) {
   }
   device.Shutdown();
   platform::SetDevice(nullptr);
-  if (!platform::pendingError.empty()) {
+  // On a terminal that already shows the final screen, the error line is there once.
+  const bool errorShown = device.LeftTextOnTerminal() && isatty(STDERR_FILENO);
+  if (!platform::pendingError.empty() && !errorShown) {
     std::fputs(platform::pendingError.c_str(), stderr);
     std::fflush(stderr);
   }

@@ -260,6 +260,7 @@ void TtyDevice::Shutdown() {
   if (alternateScreen) {
     std::fputs(TextScreenLines(Text()).c_str(), stdout);
     std::fflush(stdout);
+    printedScreen_ = isatty(STDOUT_FILENO);
   }
 }
 

@@ -33,6 +33,7 @@ class TtyDevice : public Device {
 
   // Gives the terminal back and prints the text screen's last contents on it.
   void Shutdown() override;
+  bool LeftTextOnTerminal() const override { return printedScreen_; }
 
  private:
   void Redraw();
@@ -48,6 +49,7 @@ class TtyDevice : public Device {
   bool mouseTried_ = false;
   bool mousePresent_ = false;
   bool terminalGone_ = false;
+  bool printedScreen_ = false;
   PointerState pointer_;
   // What the terminal shows, to redraw only the cells that changed.
   TextScreen shown_;

@@ -1,0 +1,99 @@
+#include "game_run.h"
+
+#include <stdexcept>
+
+#include "game_state.h"
+#include "platform/graphics.h"
+#include "platform/keyboard.h"
+#include "platform/raster.h"
+#include "platform/runtime.h"
+
+void WatchedDevice::Poll(int maxWaitMs) {
+  if (onStep) onStep();
+  if (maxWaitMs > 0 && !platform::KeyWaiting() && onInputPoll) {
+    onInputPoll();
+    if (platform::KeyWaiting()) maxWaitMs = 0;
+  }
+  HeadlessDevice::Poll(maxWaitMs);
+}
+
+void WatchedDevice::SleepUntil(int64_t deadlineMs) {
+  if (onStep) onStep();
+  HeadlessDevice::SleepUntil(deadlineMs);
+}
+
+RunResult RunOnGraphics(platform::HeadlessDevice& device, const std::function<void()>& body,
+                        uint64_t seed) {
+  return RunHeadless(
+      device,
+      [&] {
+        Randomize();
+        InitGraph(game.graphDriver, game.graphMode, "");
+        if (!platform::GraphicsActive()) throw std::runtime_error("graphics did not start");
+        body();
+      },
+      seed);
+}
+
+Picture CurrentPicture() {
+  Picture picture;
+  for (int y = 0; y < 480; ++y)
+    for (int x = 0; x < 640; ++x) picture[y][x] = platform::GetPixel(x, y);
+  return picture;
+}
+
+bool ShowsText(const Picture& picture, int x, int y, int colour, std::string_view text, int font,
+               int size) {
+  std::vector<std::pair<int, int>> pixels;
+  platform::HeadlessDevice device;
+  int16_t driver = 0, mode = 0;
+  RunHeadless(device, [&] {
+    InitGraph(driver, mode, "");
+    SetTextStyle(font, 0, size);
+    SetColor(15);
+    OutTextXY(x, y, text);
+    for (int py = 0; py < 480; ++py)
+      for (int px = 0; px < 640; ++px)
+        if (platform::GetPixel(px, py) == 15) pixels.emplace_back(px, py);
+  });
+  if (pixels.empty()) return false;
+  for (const auto& [px, py] : pixels)
+    if (picture[py][px] != colour) return false;
+  return true;
+}
+
+namespace {
+int16_t* Marks(int player) { return player == 1 ? game.boardMarks1 : game.boardMarks2; }
+}  // namespace
+
+void SetCrossedCells(int player, std::initializer_list<int> cells) {
+  for (int i = 0; i < 25; ++i) Marks(player)[i] = 0;
+  for (int cell : cells) Marks(player)[cell - 1] = 1;
+}
+
+void CrossAllBut(int player, std::initializer_list<int> openCells) {
+  for (int i = 0; i < 25; ++i) Marks(player)[i] = 1;
+  for (int cell : openCells) Marks(player)[cell - 1] = 0;
+}
+
+std::vector<int> CrossedCells(int player) {
+  std::vector<int> cells;
+  for (int i = 0; i < 25; ++i)
+    if (Marks(player)[i] == 1) cells.push_back(i + 1);
+  return cells;
+}
+
+std::pair<int, int> CellCorner(int player, int cell) {
+  const int row = (cell - 1) / 5, column = (cell - 1) % 5;
+  return {470 + 30 * column, (player == 1 ? 20 : 220) + 30 * row};
+}
+
+uint8_t MarkPixel(const Picture& picture, int player, int cell) {
+  const auto [x, y] = CellCorner(player, cell);
+  return picture[y + 7][x + 7];
+}
+
+uint8_t ScreenMarkPixel(int player, int cell) {
+  const auto [x, y] = CellCorner(player, cell);
+  return platform::GetPixel(x + 7, y + 7);
+}

@@ -1,0 +1,162 @@
+// Whole tournaments played by a scripted player: 20 words, the money rule, the result.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <set>
+
+#include "game_run.h"
+#include "game_state.h"
+#include "mouse.h"
+#include "player_bot.h"
+#include "settings.h"
+#include "shell/shell.h"
+#include "test_folder.h"
+
+namespace {
+
+struct Entry {
+  std::string name;
+  int16_t score;
+  bool operator==(const Entry&) const = default;
+};
+
+std::vector<Entry> List() {
+  std::vector<Entry> entries;
+  for (int i = 0; i < 5; ++i) entries.push_back({game.scoreNames[i].Text(), game.scoreValues[i]});
+  return entries;
+}
+
+// The list after a result: the entry goes below every score it does not beat.
+std::vector<Entry> ListWith(std::vector<Entry> list, const Entry& entry) {
+  auto place = std::find_if(list.begin(), list.end(), [&](const Entry& e) { return e.score < entry.score; });
+  list.insert(place, entry);
+  list.pop_back();
+  return list;
+}
+
+const std::vector<Entry> kList = {{"Ewa", 3000}, {"Jan", 2000}, {"Iza", 1500}, {"Bob", 1300}, {"Max", 1100}};
+
+struct TournamentRun {
+  Observed seen;
+  Picture end{};
+  std::vector<Entry> listBefore;
+};
+
+// Word n gets (n % 7) wrong guesses first: found at once, after some rows, by the
+// opponent's last guess, or by nobody.
+int Varied(int word) { return word % 7; }
+
+TournamentRun Play(int16_t playersMode, int16_t controlMode, BotPlan plan, uint64_t seed) {
+  game = GameState{};
+  game.playersMode = playersMode;
+  game.controlMode = controlMode;
+  game.wordLevel = EasyAndHard;
+  game.computerIq = 3;
+  for (int i = 0; i < 5; ++i) {
+    game.scoreNames[i].Assign(kList[i].name);
+    game.scoreValues[i] = kList[i].score;
+  }
+  TournamentRun run;
+  run.listBefore = List();
+  WatchedDevice device;
+  device.SetIdleBudgetMs(5000);
+  PlayerBot bot(device, plan);
+  RunOnGraphics(device, PlayTournament, seed);
+  run.seen = bot.Seen();
+  run.end = CurrentPicture();
+  return run;
+}
+
+class Tournament : public testing::Test {
+ protected:
+  TestFolder folder_{kGameFiles};
+};
+
+void ExpectResult(const TournamentRun& run) {
+  EXPECT_TRUE(run.seen.faults.empty()) << run.seen.faults.front();
+  // The richer player is the entrant; on equal money chance chose one of them.
+  if (game.money1 != game.money2) {
+    EXPECT_EQ(game.currentPlayer, game.money1 > game.money2 ? 1 : 2);
+  }
+  EXPECT_EQ(game.currentName.Text(), (game.currentPlayer == 1 ? game.playerName1 : game.playerName2).Text());
+  EXPECT_EQ(game.finalScore, game.currentPlayer == 1 ? game.money1 : game.money2);
+  const bool entered = game.finalScore > run.listBefore[4].score;
+  EXPECT_EQ(List(), entered ? ListWith(run.listBefore, {game.currentName.Text(), static_cast<int16_t>(game.finalScore)})
+                            : run.listBefore);
+  EXPECT_TRUE(ShowsText(run.end, 10, 230, 12,
+                        entered ? "  ZOSTALES WPISANY NA LISTE WYNIKOW" : "NIE ZOSTALES WPISANY NA LISTE WYNIKOW",
+                        0, 2));
+  if (entered) {
+    EXPECT_FALSE(ShowsText(run.end, 10, 230, 12, "NIE ZOSTALES WPISANY NA LISTE WYNIKOW", 0, 2));
+  }
+  // Every board keeps its eight pre-marked cells crossed; numbers stay different.
+  for (int player : {1, 2}) {
+    const std::vector<int> crossed = CrossedCells(player);
+    for (int cell : kPreMarkedCells) EXPECT_TRUE(std::count(crossed.begin(), crossed.end(), cell)) << cell;
+    const int16_t* numbers = player == 1 ? game.boardNumbers1 : game.boardNumbers2;
+    EXPECT_EQ(std::set<int16_t>(numbers, numbers + 25).size(), 25u);
+  }
+}
+
+TEST_F(Tournament, TwoPlayersPlayTwentyWords) {
+  for (uint64_t seed : {1, 2, 3}) {
+    SCOPED_TRACE(seed);
+    BotPlan plan;
+    plan.wrongGuesses = Varied;
+    const TournamentRun run = Play(PlayerVsPlayer, Keyboard, plan, seed);
+    ExpectResult(run);
+    EXPECT_EQ(run.seen.lastWord, 20);
+    std::set<int> words;
+    for (const auto& [word, player] : run.seen.firstPlayerOfWord) words.insert(word);
+    EXPECT_EQ(words.size(), 20u);
+    EXPECT_EQ(*words.begin(), 1);
+    EXPECT_EQ(*words.rbegin(), 20);
+  }
+}
+
+TEST_F(Tournament, OnePlayerAgainstTheComputerWithKeyboardAndMouse) {
+  for (uint64_t seed : {4, 5}) {
+    SCOPED_TRACE(seed);
+    BotPlan plan;
+    plan.names = {"Ala"};
+    plan.wrongGuesses = Varied;
+    const TournamentRun run = Play(PlayerVsComputer, KeyboardAndMouse, plan, seed);
+    ExpectResult(run);
+    EXPECT_EQ(run.seen.lastWord, 20);
+    EXPECT_EQ(game.playerName2.Text(), "Komputer");
+  }
+}
+
+TEST_F(Tournament, NoToTheQuitQuestionStartsTheNextWordWithTheSamePlayer) {
+  BotPlan plan;
+  plan.quitAtWord = 7;
+  plan.quitAnswer = 'n';
+  const TournamentRun run = Play(PlayerVsPlayer, Keyboard, plan, 6);
+  ExpectResult(run);
+  EXPECT_EQ(run.seen.lastWord, 20);
+  ASSERT_TRUE(run.seen.firstPlayerOfWord.contains(8));
+  EXPECT_EQ(run.seen.firstPlayerOfWord.at(8), run.seen.quitPlayer);
+}
+
+TEST_F(Tournament, NoInWordTwentyPlaysWordTwentyOneThenEnds) {
+  BotPlan plan;
+  plan.quitAtWord = 20;
+  plan.quitAnswer = 'N';
+  const TournamentRun run = Play(PlayerVsPlayer, Keyboard, plan, 7);
+  ExpectResult(run);
+  EXPECT_EQ(run.seen.lastWord, 21);
+}
+
+TEST_F(Tournament, YesToTheQuitQuestionEndsWithoutAResult) {
+  BotPlan plan;
+  plan.quitAtWord = 7;
+  plan.quitAnswer = 't';
+  const TournamentRun run = Play(PlayerVsPlayer, Keyboard, plan, 8);
+  EXPECT_TRUE(run.seen.faults.empty());
+  EXPECT_EQ(run.seen.lastWord, 7);
+  // Left on the game screen, the question in the bar.
+  EXPECT_TRUE(ShowsText(run.end, 20, 268, 4, "Czy napewno chcesz zakonczyc gre ? [T\\N]"));
+  EXPECT_EQ(List(), run.listBefore);
+}
+
+}  // namespace

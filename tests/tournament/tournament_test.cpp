@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstring>
 #include <set>
 
 #include "game_run.h"
@@ -157,6 +158,46 @@ TEST_F(Tournament, YesToTheQuitQuestionEndsWithoutAResult) {
   // Left on the game screen, the question in the bar.
   EXPECT_TRUE(ShowsText(run.end, 20, 268, 4, "Czy napewno chcesz zakonczyc gre ? [T\\N]"));
   EXPECT_EQ(List(), run.listBefore);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(Tournament, FromTheMainMenuTheResultReachesTheSettingsFileAtExit) {
+  GameSettings record;
+  DefaultSettings(record);
+  record.controlMode = Keyboard;
+  record.playersMode = PlayerVsPlayer;
+  record.wordLevel = Hard;
+  folder_.WriteFile(kSettingsFileName,
+                    std::string(reinterpret_cast<const char*>(&record), sizeof record));
+  std::vector<Entry> before;
+  for (const auto& score : record.scores) before.push_back({score.name.Text(), score.score});
+
+  WatchedDevice device;
+  device.SetIdleBudgetMs(5000);
+  BotPlan plan;
+  plan.names = {"Aleksandra Nowak", "Ola"};
+  plan.wrongGuesses = Varied;
+  plan.fromMainMenu = true;
+  PlayerBot bot(device, plan);
+  EXPECT_EQ(RunHeadless(device, VyxMain, 9).exitCode, 0);
+  EXPECT_TRUE(bot.Seen().faults.empty());
+  EXPECT_EQ(bot.Seen().lastWord, 20);
+
+  // The winner's whole name in the run's list, its first 10 characters in the file.
+  ASSERT_GT(game.finalScore, before[4].score) << "choose a seed whose winner enters the list";
+  EXPECT_EQ(game.currentName.Text(), "Aleksandra Nowak") << "choose a seed whose winner has the long name";
+  EXPECT_EQ(List(), ListWith(before, {game.currentName.Text(), static_cast<int16_t>(game.finalScore)}));
+  const std::string bytes = folder_.ReadFile(kSettingsFileName);
+  ASSERT_EQ(bytes.size(), sizeof(GameSettings));
+  GameSettings saved;
+  std::memcpy(static_cast<void*>(&saved), bytes.data(), sizeof saved);
+  for (int i = 0; i < 5; ++i) {
+    EXPECT_EQ(saved.scores[i].name.Text(), game.scoreNames[i].Text().substr(0, 10)) << i;
+    EXPECT_EQ(saved.scores[i].score, game.scoreValues[i]) << i;
+  }
 }
 
 }  // namespace

@@ -7,11 +7,9 @@
 #include "headless_run.h"
 #include "platform/headless_device.h"
 #include "settings.h"
+#include "settings_bytes.h"
 #include "test_folder.h"
 
-std::string RecordBytes(const GameSettings& record);
-GameSettings RecordFrom(const std::string& bytes);
-GameSettings DefaultRecord();
 
 // Key codes as typed: the capital letters P and H are the scan codes of Down and Up,
 // which the menus take alike.

@@ -6,7 +6,6 @@
 #include <sstream>
 #include <stdexcept>
 
-#include "settings.h"
 
 namespace fs = std::filesystem;
 
@@ -45,9 +44,3 @@ std::string TestFolder::ReadFile(const std::string& name) const {
 }
 
 bool TestFolder::Exists(const std::string& name) const { return fs::exists(path_ / name); }
-
-std::string DefaultSettingsBytes() {
-  GameSettings settings;
-  DefaultSettings(settings);
-  return std::string(reinterpret_cast<const char*>(&settings), sizeof settings);
-}

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "settings_bytes.h"  // most tests that need a folder need a record too
+
 class TestFolder {
  public:
   // Copies the named files of the built game folder (fonts, driver, word lists ...) in.
@@ -22,6 +24,3 @@ class TestFolder {
   std::filesystem::path path_;
   std::filesystem::path previous_;
 };
-
-// The 190 bytes of the default record.
-std::string DefaultSettingsBytes();

@@ -10,10 +10,9 @@
 #include "headless_run.h"
 #include "platform/headless_device.h"
 #include "settings.h"
+#include "settings_bytes.h"
 #include "test_folder.h"
 
-std::string RecordBytes(const GameSettings& record);
-GameSettings RecordFrom(const std::string& bytes);
 GameSettings RecordWithControlMode(uint8_t controlMode);
 
 // The title sequence: without a skip the main menu follows at 15 s; Enter typed

@@ -1,0 +1,135 @@
+// Vyx for real: the built program in a window on a private Xvfb screen, played
+// with xdotool from the title to the first guess and checked by screenshots.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <optional>
+#include <thread>
+
+#include "game_run.h"
+#include "game_state.h"
+#include "mouse.h"
+#include "platform/raster.h"
+#include "probe_process.h"
+#include "settings.h"
+#include "test_folder.h"
+#include "x_display.h"
+
+namespace {
+
+// 1024x768: the window opens at scale 1, 640x480.
+constexpr int kDesktopWidth = 1024, kDesktopHeight = 768;
+
+class WindowPlay : public testing::Test {
+ protected:
+  void SetUp() override {
+    for (const char* tool : {"Xvfb", "xdotool"})
+      if (!ProgramAvailable(tool)) GTEST_SKIP() << tool << " is not installed";
+    display_.emplace(kDesktopWidth, kDesktopHeight);
+    ASSERT_TRUE(display_->Running()) << "Xvfb did not start";
+    folder_.emplace(kGameFiles);
+    GameSettings record;
+    DefaultSettings(record);
+    record.controlMode = Keyboard;
+    record.playersMode = PlayerVsPlayer;
+    record.wordLevel = Easy;
+    folder_->WriteFile(kSettingsFileName, std::string(reinterpret_cast<const char*>(&record), sizeof record));
+  }
+
+  void Tool(const std::vector<std::string>& args) {
+    ASSERT_TRUE(RunTool(args)) << args[0] << " " << args[1] << " failed";
+  }
+
+  // The window's picture as palette indices (255 for a colour outside the palette).
+  Picture Shot() {
+    const std::vector<uint32_t> pixels = display_->Screenshot(rect_);
+    Picture picture{};
+    for (int y = 0; y < 480; ++y)
+      for (int x = 0; x < 640; ++x) {
+        const size_t i = static_cast<size_t>(y) * 640 + x;
+        uint8_t index = 255;
+        for (uint8_t c = 0; c < 16; ++c)
+          if (i < pixels.size() && pixels[i] == platform::kPalette[c]) index = c;
+        picture[y][x] = index;
+      }
+    return picture;
+  }
+
+  // Screenshots until `shows` holds; the last one either way.
+  Picture WaitFor(const std::function<bool(const Picture&)>& shows, const char* what, Ms timeout = Ms(20000)) {
+    const auto deadline = std::chrono::steady_clock::now() + timeout;
+    Picture picture = Shot();
+    while (!shows(picture)) {
+      if (std::chrono::steady_clock::now() > deadline) {
+        ADD_FAILURE() << "the window never showed " << what;
+        break;
+      }
+      std::this_thread::sleep_for(Ms(100));
+      picture = Shot();
+    }
+    return picture;
+  }
+
+  std::optional<XDisplay> display_;
+  std::optional<TestFolder> folder_;
+  WindowRect rect_;
+};
+
+bool MainMenu(const Picture& p) {
+  for (int x = 200; x < 440; ++x)
+    if (p[40][x] == 14) return true;
+  return false;
+}
+bool NamePrompt(const Picture& p) { return p[240][320] == 1; }  // the blue text screen
+bool GameScreen(const Picture& p) { return p[100][17] == 5; }   // the word board's band
+// Row 1 of the word board done: the given letter on its red square, and the entry
+// strip, which held the typed letters until then, empty again in its last cell.
+bool FirstRowShown(const Picture& p) {
+  if (p[22][22] != 4) return false;
+  for (int y = 22; y < 49; ++y)
+    for (int x = 362; x < 389; ++x)
+      if (p[y][x] == 15) return false;
+  return true;
+}
+
+TEST_F(WindowPlay, NamesTypedAndAGuessAcceptedShowOnTheGameScreen) {
+  ProbeProcess vyx(std::string(VYX_GAME_DIR) + "/Vyx", "", folder_->Path());
+  const unsigned long window = display_->FindWindow("Vyx");
+  ASSERT_NE(window, 0u) << "no window titled Vyx";
+  rect_ = display_->Geometry(window);
+  ASSERT_EQ(rect_.width, 640);
+  ASSERT_EQ(rect_.height, 480);
+  Tool({"xdotool", "windowfocus", "--sync", std::to_string(window)});
+
+  Tool({"xdotool", "key", "Return"});  // skips the title sequence
+  WaitFor(MainMenu, "the main menu");
+  Tool({"xdotool", "key", "a"});
+  WaitFor(NamePrompt, "the name prompt");
+  for (const char* name : {"Ala", "Ola"}) {
+    Tool({"xdotool", "type", "--delay", "60", name});
+    Tool({"xdotool", "key", "Return"});
+  }
+  WaitFor(GameScreen, "the game screen");
+  // Typed while the boards are still being shown: the letters wait in the buffer.
+  Tool({"xdotool", "type", "--delay", "60", "kota"});
+  Tool({"xdotool", "key", "Return"});
+  const Picture screen = WaitFor(FirstRowShown, "the guess on the word board");
+
+  EXPECT_TRUE(ShowsText(screen, 30, 340, 15, "Ala"));
+  EXPECT_TRUE(ShowsText(screen, 30, 377, 15, "Ola"));
+  EXPECT_TRUE(ShowsText(screen, 125, 425, 15, "1"));
+  const char guess[] = "KOTA";
+  for (int i = 0; i < 4; ++i)
+    EXPECT_TRUE(ShowsText(screen, 58 + 30 * i, 28, 15, std::string(1, guess[i]), 0, 2)) << guess[i];
+  // Each typed letter's cell: a red square (in place), else blue at its corner.
+  for (int i = 0; i < 4; ++i) {
+    const uint8_t corner = screen[22][52 + 30 * i];
+    EXPECT_TRUE(corner == 4 || corner == 1) << i;
+  }
+
+  // The close button leaves as the main menu's exit does: settings written, exit code 0.
+  display_->RequestClose(window);
+  EXPECT_EQ(vyx.WaitForExit(), 0);
+}
+
+}  // namespace

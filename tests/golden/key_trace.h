@@ -11,7 +11,6 @@
 struct TypedKeys {
   int64_t atMs = 0;
   std::string keys;
-  bool operator==(const TypedKeys&) const = default;
 };
 using KeyTrace = std::vector<TypedKeys>;
 

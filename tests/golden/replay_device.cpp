@@ -21,10 +21,9 @@ ReplayDevice::ReplayDevice(const KeyTrace& trace) : HeadlessDevice(TraceScript(t
 
 ReplayDevice::ReplayDevice(Player player) : player_(std::move(player)) {}
 
-void ReplayDevice::NoteScreen() { screens_.push_back(ScreenFingerprint(InGraphics())); }
-
 void ReplayDevice::NoteScreensUpTo(int64_t ms) {
-  for (; nextKeyTime_ < keyTimes_.size() && keyTimes_[nextKeyTime_] <= ms; ++nextKeyTime_) NoteScreen();
+  for (; nextKeyTime_ < keyTimes_.size() && keyTimes_[nextKeyTime_] <= ms; ++nextKeyTime_)
+    screens_.push_back(ScreenFingerprint(InGraphics()));
 }
 
 void ReplayDevice::Poll(int maxWaitMs) {

@@ -30,7 +30,6 @@ class ReplayDevice : public platform::HeadlessDevice {
  private:
   // Notes the screen for each trace moment up to `ms` not noted yet.
   void NoteScreensUpTo(int64_t ms);
-  void NoteScreen();
 
   std::vector<int64_t> keyTimes_;
   size_t nextKeyTime_ = 0;

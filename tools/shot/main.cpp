@@ -1,21 +1,26 @@
-// Renders one named screen of the game on the headless backend and writes it as PNG.
+// Renders one named screen headless and writes it as PNG.
 //
 //   vyx-shot SCREEN OUT.png     (run from a folder holding the game's data files)
 //
-// Screens: game-screen, main-menu, word-banner, score-list, fonts.
+// Game screens: game-screen, main-menu, word-banner, score-list, fonts, mid-word.
+// Text screens: setup-main (SETUP's main screen; needs SETUP.GRA).
 #include <cstdio>
 #include <cstring>
 #include <functional>
 #include <string>
 
 #include "game_state.h"
+#include "numbers/numbers.h"
+#include "platform/console.h"
 #include "platform/graphics.h"
 #include "platform/headless_device.h"
 #include "platform/runtime.h"
 #include "png_shot.h"
 #include "screen/screen.h"
 #include "settings.h"
+#include "shell.h"
 #include "shell/shell.h"
+#include "words/words.h"
 
 namespace {
 
@@ -43,6 +48,45 @@ void DrawFontSpecimen() {
   }
 }
 
+// The seventh word as the game plays it, stopped while the third guess is typed:
+// two marked rows on the word board, both boards part crossed out, the counters
+// of an earlier full line.
+void DrawMidWord() {
+  game.playerName1.Assign("Ala");
+  game.playerName2.Assign("Olek");
+  game.currentPlayer = 1;
+  game.currentName = game.playerName1;
+  game.wordNumber = 7;
+  game.money1 = 1300;
+  game.bonus1 = 100;
+  game.bonus2 = 300;
+  game.redBalls1 = 2;
+  game.redBalls2 = 1;
+  for (int player = 1; player <= 2; ++player) {
+    FillBoardNumbers(player);
+    ResetBoardMarks(player);
+  }
+  for (int cell : {0, 6, 12, 21}) game.boardMarks1[cell] = 1;  // numbers drawn in earlier words
+  for (int cell : {4, 9, 15}) game.boardMarks2[cell] = 1;
+  std::memcpy(game.secretWord, "KOLEJ", 5);
+  // The word's screen as the tournament sets it up.
+  DrawGameScreen();
+  OutTextXY(30, 340, game.playerName1);
+  OutTextXY(30, 377, game.playerName2);
+  OutTextXY(125, 425, Str(game.wordNumber));
+  ShowBoard(1, 0);
+  ShowBoard(2, 0);
+  // The guesses KLEJE and KOJEC, then two letters of the next; the play stops
+  // where the keys end.
+  auto& device = static_cast<platform::HeadlessDevice&>(platform::CurrentDevice());
+  device.AddEvents(platform::Script().At(100).Keys("LEJE\rOJEC\rOL"));
+  device.SetIdleBudgetMs(1000);
+  try {
+    PlayWord();
+  } catch (const platform::ScriptExhausted&) {
+  }
+}
+
 const struct {
   const char* name;
   std::function<void()> draw;
@@ -61,7 +105,27 @@ const struct {
        ShowScoreList();
      }},
     {"fonts", DrawFontSpecimen},
+    {"mid-word", DrawMidWord},
 };
+
+// Text screens: a program run headless until its screen is up, and stopped there.
+const struct {
+  const char* name;
+  void (*program)();
+} kTextScreens[] = {
+    {"setup-main", RunSetup},
+};
+
+int WriteTextScreen(void (*program)(), const char* path) {
+  platform::HeadlessDevice device(platform::Script().At(500).Break());
+  const int code = RunProgram(device, program);
+  if (code != 255) return code == 0 ? 1 : code;  // it ended before the stop
+  if (!WriteTextScreenPng(platform::Text(), path)) {
+    std::fprintf(stderr, "cannot write %s\n", path);
+    return 1;
+  }
+  return 0;
+}
 
 }  // namespace
 
@@ -69,9 +133,12 @@ int main(int argc, char** argv) {
   if (argc != 3) {
     std::fprintf(stderr, "usage: %s SCREEN OUT.png\nscreens:", argv[0]);
     for (const auto& screen : kScreens) std::fprintf(stderr, " %s", screen.name);
+    for (const auto& screen : kTextScreens) std::fprintf(stderr, " %s", screen.name);
     std::fprintf(stderr, "\n");
     return 2;
   }
+  for (const auto& screen : kTextScreens)
+    if (std::strcmp(screen.name, argv[1]) == 0) return WriteTextScreen(screen.program, argv[2]);
   for (const auto& screen : kScreens) {
     if (std::strcmp(screen.name, argv[1]) != 0) continue;
     // A key at once ends the screens that wait for one.

@@ -35,6 +35,12 @@ uint64_t SplitMix(uint64_t& x) {
   return z ^ (z >> 31);
 }
 
+// Seeded as by RandSeed(1) before any program run seeds it: an all-zero state would
+// only ever give 0.
+struct InitialSeed {
+  InitialSeed();
+} initialSeed;
+
 uint64_t Rotl(uint64_t x, int k) { return (x << k) | (x >> (64 - k)); }
 
 uint64_t NextRandom() {
@@ -107,6 +113,8 @@ void Delay(int ms) {
 void RandSeed(uint64_t seed) {
   for (auto& word : platform::state) word = platform::SplitMix(seed);
 }
+
+platform::InitialSeed::InitialSeed() { RandSeed(1); }
 
 void Randomize() { RandSeed(CurrentDevice().ClockSeed()); }
 

@@ -1,5 +1,5 @@
 // The ball of a number draw: rolls in, grows, shows its number, is wiped.
-#include "numbers/mouse_cursor.h"
+#include "screen/mouse_cursor.h"
 #include "numbers/numbers.h"
 #include "platform/console.h"
 #include "platform/graphics.h"

@@ -1,7 +1,7 @@
 // The draws after a found word: up to two, ended early by a red ball or a full line.
 #include "numbers/draw_message.h"
 #include "numbers/draw_steps.h"
-#include "numbers/mouse_cursor.h"
+#include "screen/mouse_cursor.h"
 #include "numbers/numbers.h"
 #include "numbers/player_fields.h"
 #include "platform/console.h"

@@ -2,7 +2,7 @@
 #include <array>
 
 #include "numbers/draw_message.h"
-#include "numbers/mouse_cursor.h"
+#include "screen/mouse_cursor.h"
 #include "numbers/numbers.h"
 #include "numbers/player_fields.h"
 #include "platform/runtime.h"

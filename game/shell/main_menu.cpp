@@ -1,7 +1,7 @@
 // The main menu: its picture, and the loop answering its keys and clicks.
 #include "game_state.h"
 #include "mouse.h"
-#include "numbers/mouse_cursor.h"
+#include "screen/mouse_cursor.h"
 #include "platform/graphics.h"
 #include "platform/keyboard.h"
 #include "platform/runtime.h"

@@ -1,7 +1,7 @@
 // The score list screen: the five places kept in GameState, until a key or a click.
 #include "game_state.h"
 #include "mouse.h"
-#include "numbers/mouse_cursor.h"
+#include "screen/mouse_cursor.h"
 #include "platform/console.h"
 #include "platform/graphics.h"
 #include "platform/keyboard.h"

@@ -1,6 +1,6 @@
 // A tournament: names, who begins, 20 words, the result.
 #include "game_state.h"
-#include "numbers/mouse_cursor.h"
+#include "screen/mouse_cursor.h"
 #include "numbers/numbers.h"
 #include "platform/console.h"
 #include "platform/graphics.h"

@@ -1,5 +1,5 @@
 #include "game_state.h"
-#include "numbers/mouse_cursor.h"
+#include "screen/mouse_cursor.h"
 #include "platform/console.h"
 #include "platform/graphics.h"
 #include "platform/runtime.h"

@@ -1,7 +1,7 @@
 // The question after ESC or "Wyjdz" during a guess.
 #include "game_state.h"
 #include "mouse.h"
-#include "numbers/mouse_cursor.h"
+#include "screen/mouse_cursor.h"
 #include "platform/graphics.h"
 #include "platform/keyboard.h"
 #include "platform/runtime.h"

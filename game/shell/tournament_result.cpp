@@ -3,7 +3,7 @@
 
 #include "game_state.h"
 #include "mouse.h"
-#include "numbers/mouse_cursor.h"
+#include "screen/mouse_cursor.h"
 #include "platform/graphics.h"
 #include "platform/keyboard.h"
 #include "platform/runtime.h"

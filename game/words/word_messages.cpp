@@ -1,6 +1,6 @@
 #include "words/word_messages.h"
 
-#include "numbers/mouse_cursor.h"
+#include "screen/mouse_cursor.h"
 #include "platform/graphics.h"
 #include "screen/screen.h"
 

@@ -35,7 +35,9 @@ void Guess(int16_t rowY, int16_t lastChance) {
   ComputerGuess();
   EXPECT_EQ(std::string(game.secretWord, 5), secret);
   EXPECT_TRUE(AllLetters(game.guess));
-  if (game.guess[0] != '\0') EXPECT_EQ(game.guess[0], secret[0]);
+  if (game.guess[0] != '\0') {
+    EXPECT_EQ(game.guess[0], secret[0]);
+  }
 }
 
 bool InPlace() {

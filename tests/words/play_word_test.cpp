@@ -204,7 +204,9 @@ TEST(PlayWord, CursorIsUpForTheHumanAfterComputerGuesses) {
     EXPECT_TRUE(run.cursorShown) << seed;
     for (const auto& wait : run.waits) {
       // The computer's guesses: 1000 ms, then 500 ms per letter, cursor hidden.
-      if (wait.end - wait.start == 1000 || wait.end - wait.start == 500) EXPECT_FALSE(wait.cursorShown);
+      if (wait.end - wait.start == 1000 || wait.end - wait.start == 500) {
+        EXPECT_FALSE(wait.cursorShown);
+      }
     }
   }
   EXPECT_GT(checked, 0);

@@ -5,7 +5,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "png_pixels.h"
+#include "png_read.h"
 
 namespace fs = std::filesystem;
 

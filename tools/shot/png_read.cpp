@@ -1,4 +1,4 @@
-#include "png_pixels.h"
+#include "png_read.h"
 
 #include <zlib.h>
 

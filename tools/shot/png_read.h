@@ -1,6 +1,6 @@
 #pragma once
-// Reads back the PNG pictures our screenshot writer makes: 8-bit palette images,
-// not interlaced, every row without a filter.
+// Reads back the PNG pictures that png_shot.h writes: 8-bit palette images, not
+// interlaced, every row without a filter, each chunk's checksum right.
 #include <cstdint>
 #include <filesystem>
 #include <string>

@@ -10,7 +10,7 @@
 
 #include "game_state.h"
 #include "mouse.h"
-#include "numbers/mouse_cursor.h"
+#include "screen/mouse_cursor.h"
 #include "numbers/numbers.h"
 #include "platform/graphics.h"
 #include "platform/runtime.h"

@@ -3,61 +3,20 @@
 #include "game_state.h"
 #include "platform/graphics.h"
 #include "platform/keyboard.h"
-#include "platform/raster.h"
+#include "screen_probes.h"
 
-namespace {
-// The main menu's title "V y x": yellow near the top of a screen other than the game's.
-bool MainMenuShown() {
-  for (int y = 10; y < 90; y += 2)
-    for (int x = 200; x < 440; ++x)
-      if (platform::GetPixel(x, y) == 14) return true;
-  return false;
-}
-
-// The game screen: the magenta band left of the word board.
-bool GameScreenShown() { return platform::GetPixel(17, 100) == 5; }
-
-char Shifted(char letter) { return static_cast<char>('A' + (letter - 'A' + 1) % 26); }
-}  // namespace
-
-PlayerBot::PlayerBot(WatchedDevice& device, BotPlan plan) : plan_(std::move(plan)) {
+PlayerBot::PlayerBot(WatchedDevice& device, PlayerPlan plan) : player_(std::move(plan)) {
   device.onInputPoll = [this] { OnInputPoll(); };
   device.onStep = [this] { OnStep(); };
 }
 
-void PlayerBot::Type(const std::string& keys) {
-  for (char key : keys) platform::PushKey(static_cast<uint8_t>(key));
-}
-
 void PlayerBot::OnInputPoll() {
-  if (!platform::GraphicsActive()) {
-    if (namesTyped_ < plan_.names.size()) Type(plan_.names[namesTyped_++] + "\r");
-    return;
-  }
-  if (!GameScreenShown()) {
-    if (MainMenuShown()) {
-      if (plan_.fromMainMenu) Type(namesTyped_ > 0 ? "\x1b" : "a");
-    } else if (namesTyped_ == 0) {
-      Type("\r");  // Enter skips the title sequence
-    } else {
-      Type(" ");  // the tie screen or the result
-    }
-    return;
-  }
-  if (!seen_.firstPlayerOfWord.contains(game.wordNumber))
+  const bool playing = platform::GraphicsActive() && GameScreenShown();
+  if (playing && !seen_.firstPlayerOfWord.contains(game.wordNumber))
     seen_.firstPlayerOfWord[game.wordNumber] = game.currentPlayer;
-  if (game.wordNumber == plan_.quitAtWord && !quitDone_) {
-    quitDone_ = true;
-    seen_.quitPlayer = game.currentPlayer;
-    Type(std::string("\x1b") + plan_.quitAnswer);
-    return;
-  }
-  // A guess, then a space: ignored while letters are entered, the draw command after.
-  const int guessIndex = game.lastChance ? 5 : (game.rowY - 28) / 30;
-  const bool wrong = guessIndex < plan_.wrongGuesses(game.wordNumber);
-  std::string keys;
-  for (int i = 1; i < 5; ++i) keys += wrong ? Shifted(game.secretWord[i]) : game.secretWord[i];
-  Type(keys + "\r ");
+  const std::string keys = player_.KeysNow();
+  if (playing && keys.starts_with('\x1b')) seen_.quitPlayer = game.currentPlayer;  // the planned quit
+  for (char key : keys) platform::PushKey(static_cast<uint8_t>(key));
 }
 
 // Money grows only by a full line's payment (the bonus with its 1000 moves into it);

@@ -47,7 +47,7 @@ struct TournamentRun {
 // opponent's last guess, or by nobody.
 int Varied(int word) { return word % 7; }
 
-TournamentRun Play(int16_t playersMode, int16_t controlMode, BotPlan plan, uint64_t seed) {
+TournamentRun Play(int16_t playersMode, int16_t controlMode, PlayerPlan plan, uint64_t seed) {
   game = GameState{};
   game.playersMode = playersMode;
   game.controlMode = controlMode;
@@ -102,7 +102,7 @@ void ExpectResult(const TournamentRun& run) {
 TEST_F(Tournament, TwoPlayersPlayTwentyWords) {
   for (uint64_t seed : {1, 2, 3}) {
     SCOPED_TRACE(seed);
-    BotPlan plan;
+    PlayerPlan plan;
     plan.wrongGuesses = Varied;
     const TournamentRun run = Play(PlayerVsPlayer, Keyboard, plan, seed);
     ExpectResult(run);
@@ -118,7 +118,7 @@ TEST_F(Tournament, TwoPlayersPlayTwentyWords) {
 TEST_F(Tournament, OnePlayerAgainstTheComputerWithKeyboardAndMouse) {
   for (uint64_t seed : {4, 5}) {
     SCOPED_TRACE(seed);
-    BotPlan plan;
+    PlayerPlan plan;
     plan.names = {"Ala"};
     plan.wrongGuesses = Varied;
     const TournamentRun run = Play(PlayerVsComputer, KeyboardAndMouse, plan, seed);
@@ -129,7 +129,7 @@ TEST_F(Tournament, OnePlayerAgainstTheComputerWithKeyboardAndMouse) {
 }
 
 TEST_F(Tournament, NoToTheQuitQuestionStartsTheNextWordWithTheSamePlayer) {
-  BotPlan plan;
+  PlayerPlan plan;
   plan.quitAtWord = 7;
   plan.quitAnswer = 'n';
   const TournamentRun run = Play(PlayerVsPlayer, Keyboard, plan, 6);
@@ -140,7 +140,7 @@ TEST_F(Tournament, NoToTheQuitQuestionStartsTheNextWordWithTheSamePlayer) {
 }
 
 TEST_F(Tournament, NoInWordTwentyPlaysWordTwentyOneThenEnds) {
-  BotPlan plan;
+  PlayerPlan plan;
   plan.quitAtWord = 20;
   plan.quitAnswer = 'N';
   const TournamentRun run = Play(PlayerVsPlayer, Keyboard, plan, 7);
@@ -149,7 +149,7 @@ TEST_F(Tournament, NoInWordTwentyPlaysWordTwentyOneThenEnds) {
 }
 
 TEST_F(Tournament, YesToTheQuitQuestionEndsWithoutAResult) {
-  BotPlan plan;
+  PlayerPlan plan;
   plan.quitAtWord = 7;
   plan.quitAnswer = 't';
   const TournamentRun run = Play(PlayerVsPlayer, Keyboard, plan, 8);
@@ -177,7 +177,7 @@ TEST_F(Tournament, FromTheMainMenuTheResultReachesTheSettingsFileAtExit) {
 
   WatchedDevice device;
   device.SetIdleBudgetMs(5000);
-  BotPlan plan;
+  PlayerPlan plan;
   plan.names = {"Aleksandra Nowak", "Ola"};
   plan.wrongGuesses = Varied;
   plan.fromMainMenu = true;

@@ -66,7 +66,7 @@ row "peak resident memory, KiB: Vyx in a word; SETUP; ZORDAN" \
   "$peak; $(value setup_peak_rss_kib <<<"$out"); $(value zordan_peak_rss_kib <<<"$out")" ""
 
 out="$(cd "$folder" && "$build/bench/programs/tournament_bench" 5)"
-row "headless whole tournaments per second (one core, virtual clock)" "$(value tournaments_per_second <<<"$out")" ""
+row "headless tournaments per second (one core, virtual clock)" "$(value tournaments_per_second <<<"$out")" ""
 row "  virtual minutes of play per tournament" "$(value virtual_minutes_per_tournament <<<"$out")" ""
 
 echo "$(date -u '+%Y-%m-%d %H:%M UTC'), $(uname -srm), nproc $(nproc),"   \

@@ -11,6 +11,7 @@
 #include "mouse.h"
 #include "platform/raster.h"
 #include "probe_process.h"
+#include "screen_probes.h"
 #include "settings.h"
 #include "test_folder.h"
 #include "x_display.h"
@@ -75,13 +76,12 @@ class WindowPlay : public testing::Test {
   WindowRect rect_;
 };
 
-bool MainMenu(const Picture& p) {
-  for (int x = 200; x < 440; ++x)
-    if (p[40][x] == 14) return true;
-  return false;
+PixelSource PixelsOf(const Picture& p) {
+  return [&p](int x, int y) { return p[y][x]; };
 }
+bool MainMenu(const Picture& p) { return MainMenuShown(PixelsOf(p)); }
 bool NamePrompt(const Picture& p) { return p[240][320] == 1; }  // the blue text screen
-bool GameScreen(const Picture& p) { return p[100][17] == 5; }   // the word board's band
+bool GameScreen(const Picture& p) { return GameScreenShown(PixelsOf(p)); }
 // Row 1 of the word board done: the given letter on its red square, and the entry
 // strip, which held the typed letters until then, empty again in its last cell.
 bool FirstRowShown(const Picture& p) {

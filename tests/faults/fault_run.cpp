@@ -70,6 +70,9 @@ platform::Script VyxChangeSettingsAndLeave() {
   return platform::Script().Key(13).At(2000).Keys("bcb\x1b").At(3000).Key(27);
 }
 
+// By then the first word waits for its first guess.
+constexpr int64_t kFirstGuessMs = 26'000;
+
 platform::Script VyxOneWordAndLeave() {
   return platform::Script()
       .Key(13)
@@ -86,7 +89,5 @@ platform::Script SetupChangeSaveAndLeave() {
   // Options, "Sterowanie gra", down to "Myszki"; options, "Zapisanie ustawien setupu"; leave, "Tak".
   return platform::Script().Keys("o\rP\r").After(100).Keys("oPPPP\r").After(100).Keys("w\r");
 }
-
-platform::Script SetupLeave() { return platform::Script().Keys("w\r"); }
 
 platform::Script ZordanYes() { return platform::Script().At(100).Key('T'); }

@@ -51,11 +51,7 @@ platform::Script VyxChangeSettingsAndLeave();
 // Vyx: strength "Dobry", a tournament of two players started and ended in its
 // first word, then leaving.
 platform::Script VyxOneWordAndLeave();
-// The virtual moment the first word of VyxOneWordAndLeave waits for its first guess.
-inline constexpr int64_t kFirstGuessMs = 26'000;
 // SETUP: the control device set to "Myszki", saved, then leaving.
 platform::Script SetupChangeSaveAndLeave();
-// SETUP: leaving at once.
-platform::Script SetupLeave();
 // ZORDAN answered T.
 platform::Script ZordanYes();

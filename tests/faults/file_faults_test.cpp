@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <map>
 
 #include "failing_files.h"
 #include "fault_run.h"
@@ -74,10 +75,10 @@ TEST(FileFaults, EveryCallFailingInTurnEndsWithItsErrorAndLeavesAWholeFile) {
     SCOPED_TRACE(s.name);
     const std::vector<FileCall> calls = CleanCalls(s);
     ASSERT_FALSE(calls.empty());
-    std::vector<int> seen(8, 0);  // calls of each kind so far
+    std::map<FileOp, int> seen;  // calls of each kind so far
     for (size_t index = 0; index < calls.size(); ++index) {
       const FileCall& call = calls[index];
-      const int nth = seen[static_cast<int>(call.op)]++;
+      const int nth = seen[call.op]++;
       if (!Injected(call.op)) continue;
       std::vector<Failure> failures(std::begin(kFailures), std::end(kFailures));
       if (call.op == FileOp::Read) failures.push_back(kShortRead);

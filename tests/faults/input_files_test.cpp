@@ -14,7 +14,6 @@
 #include "game_state.h"
 #include "platform/graphics.h"
 #include "platform/raster.h"
-#include "platform/runtime.h"
 
 namespace {
 

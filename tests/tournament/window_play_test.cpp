@@ -4,7 +4,6 @@
 
 #include <functional>
 #include <optional>
-#include <thread>
 
 #include "game_run.h"
 #include "game_state.h"
@@ -14,20 +13,29 @@
 #include "screen_probes.h"
 #include "settings.h"
 #include "test_folder.h"
-#include "x_display.h"
+#include "xvfb_test.h"
 
 namespace {
 
-// 1024x768: the window opens at scale 1, 640x480.
-constexpr int kDesktopWidth = 1024, kDesktopHeight = 768;
+// The window's picture as palette indices (255 for a colour outside the palette).
+Picture PaletteIndices(const std::vector<uint32_t>& pixels) {
+  Picture picture{};
+  for (int y = 0; y < 480; ++y)
+    for (int x = 0; x < 640; ++x) {
+      const size_t i = static_cast<size_t>(y) * 640 + x;
+      uint8_t index = 255;
+      for (uint8_t c = 0; c < 16; ++c)
+        if (i < pixels.size() && pixels[i] == platform::kPalette[c]) index = c;
+      picture[y][x] = index;
+    }
+  return picture;
+}
 
-class WindowPlay : public testing::Test {
+class WindowPlay : public XvfbTest {
  protected:
   void SetUp() override {
-    for (const char* tool : {"Xvfb", "xdotool"})
-      if (!ProgramAvailable(tool)) GTEST_SKIP() << tool << " is not installed";
-    display_.emplace(kDesktopWidth, kDesktopHeight);
-    ASSERT_TRUE(display_->Running()) << "Xvfb did not start";
+    XvfbTest::SetUp();
+    if (IsSkipped() || HasFatalFailure()) return;
     folder_.emplace(kGameFiles);
     GameSettings record;
     DefaultSettings(record);
@@ -37,43 +45,21 @@ class WindowPlay : public testing::Test {
     folder_->WriteFile(kSettingsFileName, std::string(reinterpret_cast<const char*>(&record), sizeof record));
   }
 
-  void Tool(const std::vector<std::string>& args) {
-    ASSERT_TRUE(RunTool(args)) << args[0] << " " << args[1] << " failed";
-  }
-
-  // The window's picture as palette indices (255 for a colour outside the palette).
-  Picture Shot() {
-    const std::vector<uint32_t> pixels = display_->Screenshot(rect_);
-    Picture picture{};
-    for (int y = 0; y < 480; ++y)
-      for (int x = 0; x < 640; ++x) {
-        const size_t i = static_cast<size_t>(y) * 640 + x;
-        uint8_t index = 255;
-        for (uint8_t c = 0; c < 16; ++c)
-          if (i < pixels.size() && pixels[i] == platform::kPalette[c]) index = c;
-        picture[y][x] = index;
-      }
-    return picture;
-  }
-
   // Screenshots until `shows` holds; the last one either way.
   Picture WaitFor(const std::function<bool(const Picture&)>& shows, const char* what, Ms timeout = Ms(20000)) {
-    const auto deadline = std::chrono::steady_clock::now() + timeout;
-    Picture picture = Shot();
-    while (!shows(picture)) {
-      if (std::chrono::steady_clock::now() > deadline) {
-        ADD_FAILURE() << "the window never showed " << what;
-        break;
-      }
-      std::this_thread::sleep_for(Ms(100));
-      picture = Shot();
-    }
+    Picture picture{};
+    bool shown = false;
+    ShotWhen(
+        [&](const std::vector<uint32_t>& shot) {
+          picture = PaletteIndices(shot);
+          return shown = shows(picture);
+        },
+        timeout);
+    if (!shown) ADD_FAILURE() << "the window never showed " << what;
     return picture;
   }
 
-  std::optional<XDisplay> display_;
   std::optional<TestFolder> folder_;
-  WindowRect rect_;
 };
 
 PixelSource PixelsOf(const Picture& p) {
@@ -94,12 +80,10 @@ bool FirstRowShown(const Picture& p) {
 
 TEST_F(WindowPlay, NamesTypedAndAGuessAcceptedShowOnTheGameScreen) {
   ProbeProcess vyx(std::string(VYX_GAME_DIR) + "/Vyx", "", folder_->Path());
-  const unsigned long window = display_->FindWindow("Vyx");
-  ASSERT_NE(window, 0u) << "no window titled Vyx";
-  rect_ = display_->Geometry(window);
+  FindVyxWindow();
   ASSERT_EQ(rect_.width, 640);
   ASSERT_EQ(rect_.height, 480);
-  Tool({"xdotool", "windowfocus", "--sync", std::to_string(window)});
+  Focus();
 
   Tool({"xdotool", "key", "Return"});  // skips the title sequence
   WaitFor(MainMenu, "the main menu");
@@ -128,7 +112,7 @@ TEST_F(WindowPlay, NamesTypedAndAGuessAcceptedShowOnTheGameScreen) {
   }
 
   // The close button leaves as the main menu's exit does: settings written, exit code 0.
-  display_->RequestClose(window);
+  display_->RequestClose(window_);
   EXPECT_EQ(vyx.WaitForExit(), 0);
 }
 

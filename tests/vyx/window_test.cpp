@@ -6,12 +6,11 @@
 #include <cstdlib>
 #include <filesystem>
 #include <optional>
-#include <thread>
 
 #include "platform/raster.h"
 #include "probe_process.h"
 #include "vyx_run.h"
-#include "x_display.h"
+#include "xvfb_test.h"
 
 namespace {
 
@@ -30,15 +29,12 @@ std::vector<uint32_t> MainMenuPicture() {
   return Rgb(CurrentPicture());
 }
 
-class VyxWindow : public testing::Test {
+class VyxWindow : public XvfbTest {
  protected:
   void SetUp() override {
-    for (const char* tool : {"Xvfb", "xdotool"})
-      if (!ProgramAvailable(tool)) GTEST_SKIP() << tool << " is not installed";
+    XvfbTest::SetUp();
+    if (IsSkipped() || HasFatalFailure()) return;
     menu_ = MainMenuPicture();
-    // 1024x768: the window opens at scale 1, 640x480.
-    display_.emplace(1024, 768);
-    ASSERT_TRUE(display_->Running()) << "Xvfb did not start";
     folder_.emplace(std::vector<std::string>{"EGAVGA.BGI", "TRIP.CHR", "SANS.CHR"});
     folder_->WriteFile(kSettingsFileName, settings_);
   }
@@ -46,26 +42,19 @@ class VyxWindow : public testing::Test {
   void Start() {
     started_ = std::chrono::steady_clock::now();
     vyx_.emplace(kVyx, "", folder_->Path());
-    window_ = display_->FindWindow("Vyx");
-    ASSERT_NE(window_, 0u) << "no window titled Vyx";
-    rect_ = display_->Geometry(window_);
+    FindVyxWindow();
     ASSERT_EQ(rect_.width, 640);
     ASSERT_EQ(rect_.height, 480);
   }
 
   void Key(const std::string& key) {
-    ASSERT_TRUE(RunTool({"xdotool", "windowfocus", "--sync", std::to_string(window_)}));
-    ASSERT_TRUE(RunTool({"xdotool", "key", key}));
+    Focus();
+    Tool({"xdotool", "key", key});
   }
 
   // Waits for the window to show `expected`; false at the timeout.
   bool Shows(const std::vector<uint32_t>& expected, Ms timeout) {
-    const auto deadline = std::chrono::steady_clock::now() + timeout;
-    while (std::chrono::steady_clock::now() < deadline) {
-      if (display_->Screenshot(rect_) == expected) return true;
-      std::this_thread::sleep_for(Ms(50));
-    }
-    return false;
+    return ShotWhen([&](const auto& shot) { return shot == expected; }, timeout) == expected;
   }
 
   double SecondsSinceStart() const {
@@ -74,12 +63,9 @@ class VyxWindow : public testing::Test {
 
   const std::string settings_ = RecordBytes(RecordWithControlMode(0));
   std::vector<uint32_t> menu_;
-  std::optional<XDisplay> display_;
   std::optional<TestFolder> folder_;
   std::optional<ProbeProcess> vyx_;
   std::chrono::steady_clock::time_point started_;
-  unsigned long window_ = 0;
-  WindowRect rect_;
 };
 
 TEST_F(VyxWindow, EnterSkipsTheTitleToTheMenuAndEscLeavesWithTheFileUnchanged) {

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <optional>
-#include <thread>
 
 #include "demo_screen.h"
 #include "headless_run.h"
@@ -12,12 +11,9 @@
 #include "platform/raster.h"
 #include "probe_process.h"
 #include "test_folder.h"
-#include "x_display.h"
+#include "xvfb_test.h"
 
 namespace {
-
-// 1024x768: the start rule (80 % of the desktop) gives scale 1, a 640x480 window.
-constexpr int kDesktopWidth = 1024, kDesktopHeight = 768;
 
 std::vector<uint32_t> FramePicture() {
   std::vector<uint32_t> picture;
@@ -35,38 +31,24 @@ std::vector<uint32_t> TextPicture() {
   return picture;
 }
 
-class WindowTest : public testing::Test {
+class WindowTest : public XvfbTest {
  protected:
   void SetUp() override {
-    for (const char* tool : {"Xvfb", "xdotool"})
-      if (!ProgramAvailable(tool)) GTEST_SKIP() << tool << " is not installed";
-    display_.emplace(kDesktopWidth, kDesktopHeight);
-    ASSERT_TRUE(display_->Running()) << "Xvfb did not start";
+    XvfbTest::SetUp();
+    if (IsSkipped() || HasFatalFailure()) return;
     folder_.emplace(std::vector<std::string>{"EGAVGA.BGI", "TRIP.CHR", "SANS.CHR"});
   }
 
   void Start(const std::string& mode, const std::string& firstLine) {
     probe_.emplace(WINDOW_PROBE, mode, folder_->Path());
     ASSERT_TRUE(probe_->WaitForLine(firstLine)) << "the probe never said " << firstLine;
-    window_ = display_->FindWindow("Vyx");
-    ASSERT_NE(window_, 0u) << "no window titled Vyx";
-    rect_ = display_->Geometry(window_);
+    FindVyxWindow();
   }
 
-  void Tool(const std::vector<std::string>& args) {
-    ASSERT_TRUE(RunTool(args)) << args[0] << " " << args[1] << " failed";
-  }
-
-  void Focus() { Tool({"xdotool", "windowfocus", "--sync", std::to_string(window_)}); }
-
-  // The window's picture becomes `expected`, pixel for pixel (presents arrive a little later).
+  // The window's picture becomes `expected`, pixel for pixel.
   void ExpectScreen(const std::vector<uint32_t>& expected, const char* what) {
-    std::vector<uint32_t> shot;
-    for (int attempt = 0; attempt < 30; ++attempt) {
-      shot = display_->Screenshot(rect_);
-      if (shot == expected) return;
-      std::this_thread::sleep_for(Ms(100));
-    }
+    const std::vector<uint32_t> shot = ShotWhen([&](const auto& picture) { return picture == expected; }, Ms(3000));
+    if (shot == expected) return;
     ASSERT_EQ(shot.size(), expected.size()) << what;
     size_t differing = 0, first = 0;
     for (size_t i = shot.size(); i-- > 0;)
@@ -76,11 +58,8 @@ class WindowTest : public testing::Test {
                   << expected[first];
   }
 
-  std::optional<XDisplay> display_;
   std::optional<TestFolder> folder_;
   std::optional<ProbeProcess> probe_;
-  unsigned long window_ = 0;
-  WindowRect rect_;
 };
 
 TEST_F(WindowTest, ShowsTheFramebufferAndThenTheTextScreenPixelForPixel) {

@@ -29,7 +29,7 @@ uint8_t TakeKey() {
 }  // namespace platform
 
 bool KeyPressed() {
-  platform::Service(platform::KeyWaiting() ? 0 : 1);
+  platform::Service(platform::KeyWaiting() ? 0 : platform::kIdlePollMs);
   return platform::KeyWaiting();
 }
 

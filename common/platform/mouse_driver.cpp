@@ -47,7 +47,7 @@ void MouseInterrupt(MouseRegisters& regs) {
       if (present && hideCount++ == 0) device.SetPointerVisible(false);
       return;
     case 3: {  // position and buttons
-      Service(1);
+      Service(kIdlePollMs);
       if (!present) {
         regs.bx = regs.cx = regs.dx = 0;
         return;

@@ -37,6 +37,10 @@ int RunProgram(platform::Device& device, const std::function<void()>& body);
 void SetCloseHandler(std::function<void()> handler);
 
 namespace platform {
+// How long a poll that finds no input waits for some: short enough not to be
+// noticed, long enough that a loop polling "without pause" costs about 1 % of a core.
+inline constexpr int kIdlePollMs = 2;
+
 // Every service call that waits or polls goes through here: the device shows the
 // screen and takes input (waiting up to `maxWaitMs` when nothing is pending), then
 // a pending Ctrl-Break or close request takes effect.

@@ -66,7 +66,7 @@ TEST(SettingsCopy, CutsNamesNoteAndOptionsKeepingBytesAfterTheText) {
   EXPECT_EQ(record.scores[1].name.View(), "Konstantyn");
   EXPECT_EQ(record.noteText.Length(), 120);
   EXPECT_EQ(record.controlMode, 0x02);
-  EXPECT_EQ(record.scores[4].score, -5);
+  EXPECT_EQ(int16_t{record.scores[4].score}, -5);  // a copy: the field is packed
 }
 
 TEST(SettingsCopy, LengthByteAboveCapacityIsTakenAsCapacity) {

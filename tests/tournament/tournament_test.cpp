@@ -196,7 +196,7 @@ TEST_F(Tournament, FromTheMainMenuTheResultReachesTheSettingsFileAtExit) {
   std::memcpy(static_cast<void*>(&saved), bytes.data(), sizeof saved);
   for (int i = 0; i < 5; ++i) {
     EXPECT_EQ(saved.scores[i].name.Text(), game.scoreNames[i].Text().substr(0, 10)) << i;
-    EXPECT_EQ(saved.scores[i].score, game.scoreValues[i]) << i;
+    EXPECT_EQ(int16_t{saved.scores[i].score}, game.scoreValues[i]) << i;  // a copy: the field is packed
   }
 }
 

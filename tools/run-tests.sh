@@ -23,7 +23,7 @@ ctest --test-dir build-sanitize -j"$jobs" --output-on-failure --timeout 600 -LE 
 echo "== fuzzing"
 # Each fuzzer runs this long; the four run side by side where cores allow.
 fuzz_seconds=${VYX_FUZZ_SECONDS:-30}
-CC=clang CXX=clang++ cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=Debug -DVYX_FUZZ=ON -DVYX_SANITIZE=ON
+CC=clang CXX=clang++ cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=Debug -DVYX_FUZZ=ON -DVYX_SANITIZE=ON \
+  -DVYX_FUZZ_SECONDS="$fuzz_seconds"
 cmake --build build-fuzz -j"$jobs" --target fuzz_settings fuzz_words fuzz_keys fuzz_draw
-cmake -S . -B build-fuzz -DVYX_FUZZ_SECONDS="$fuzz_seconds" >/dev/null
 ctest --test-dir build-fuzz -L fuzz -j"$jobs" --output-on-failure --timeout $((fuzz_seconds + 120))

@@ -41,30 +41,17 @@ void FreshGame(int16_t controlMode = Keyboard) {
   game.redBalls1 = game.redBalls2 = 3;
 }
 
-struct DrawsRun {
-  bool finished = false;  // false: still waiting for the draw command when the script ended
-  int64_t endMs = -1;
-  Picture picture{};
-};
-
-DrawsRun RunDraws(WatchedDevice& device, uint64_t seed = 1) {
-  DrawsRun run;
-  try {
-    RunOnGraphics(
-        device,
-        [&] {
-          DrawGameScreen();
-          ShowBoard(1, 0);
-          ShowBoard(2, 0);
-          NumberDraws();
-          run.endMs = device.NowMs();
-          run.picture = CurrentPicture();
-        },
-        seed);
-    run.finished = true;
-  } catch (const platform::ScriptExhausted&) {
-  }
-  return run;
+// The draws on the game screen; unfinished when still waiting for the draw command as the script ends.
+StepRun RunDraws(WatchedDevice& device, uint64_t seed = 1) {
+  return RunStep(
+      device,
+      [] {
+        DrawGameScreen();
+        ShowBoard(1, 0);
+        ShowBoard(2, 0);
+        NumberDraws();
+      },
+      seed);
 }
 
 // ---- the outcome -------------------------------------------------------------
@@ -166,7 +153,7 @@ TEST_F(Draws, CommandBySpaceOrByAPressOnLosujAsTheControlModeAllows) {
     game.redBalls1 = 0;
     WatchedDevice device(c.script);
     device.SetIdleBudgetMs(3000);
-    const DrawsRun run = RunDraws(device);
+    const StepRun run = RunDraws(device);
     EXPECT_EQ(run.finished, c.finishes);
     if (c.finishes) {
       EXPECT_EQ(CrossedCells(1).size(), 2u);
@@ -202,7 +189,7 @@ TEST_F(Draws, InputGivenDuringTheFirstDrawStartsTheSecondAtItsPrompt) {
     game.redBalls1 = 0;
     WatchedDevice device(c.script);
     device.SetIdleBudgetMs(3000);
-    const DrawsRun run = RunDraws(device);
+    const StepRun run = RunDraws(device);
     ASSERT_EQ(run.finished, c.finishes);
     if (!c.finishes) continue;
     // Neither draw waited: the second began the moment its prompt was shown.
@@ -256,7 +243,7 @@ TEST_F(Draws, ARedBallEndsTheDrawsPassesTheTurnAndStaysOnScreen) {
     own = 2;
     WatchedDevice device(c.script);
     device.SetIdleBudgetMs(3000);
-    const DrawsRun run = RunDraws(device);
+    const StepRun run = RunDraws(device);
     ASSERT_TRUE(run.finished) << "a second draw was asked for";
     EXPECT_EQ(own, 1);
     EXPECT_EQ(game.currentPlayer, 3 - c.player);
@@ -324,7 +311,7 @@ TEST_F(Draws, AFullLineOnTheFirstDrawPaysOnceDealsANewBoardAndEndsTheDraws) {
       flashes += !erased.empty() && !erasedBefore;
       erasedBefore = !erased.empty();
     };
-    const DrawsRun run = RunDraws(device);
+    const StepRun run = RunDraws(device);
     ASSERT_TRUE(run.finished) << "a second draw was asked for";
     EXPECT_EQ(player == 1 ? game.money1 : game.money2, 1200);
     EXPECT_EQ(player == 1 ? game.bonus1 : game.bonus2, 0);
@@ -364,7 +351,7 @@ TEST_F(Draws, AfterWordTwentyAFullLinePaysButKeepsTheBoard) {
   game.bonus1 = 100;
   WatchedDevice device(Script().Keys(" "));
   device.SetIdleBudgetMs(3000);
-  const DrawsRun run = RunDraws(device);
+  const StepRun run = RunDraws(device);
   ASSERT_TRUE(run.finished);
   EXPECT_EQ(game.money1, 1100);
   EXPECT_EQ(CrossedCells(1).size(), 21u);

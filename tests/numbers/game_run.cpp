@@ -42,6 +42,23 @@ Picture CurrentPicture() {
   return picture;
 }
 
+StepRun RunStep(platform::HeadlessDevice& device, const std::function<void()>& step, uint64_t seed) {
+  StepRun run;
+  try {
+    RunOnGraphics(
+        device,
+        [&] {
+          step();
+          run.endMs = device.NowMs();
+          run.picture = CurrentPicture();
+        },
+        seed);
+    run.finished = true;
+  } catch (const platform::ScriptExhausted&) {
+  }
+  return run;
+}
+
 bool ShowsText(const Picture& picture, int x, int y, int colour, std::string_view text, int font,
                int size) {
   std::vector<std::pair<int, int>> pixels;

@@ -38,6 +38,15 @@ RunResult RunOnGraphics(platform::HeadlessDevice& device, const std::function<vo
 using Picture = std::array<std::array<uint8_t, 640>, 480>;
 Picture CurrentPicture();
 
+// A step of the game run on graphics (RunOnGraphics) that may be left waiting for
+// input the script does not give: whether it returned, and then when and on what picture.
+struct StepRun {
+  bool finished = false;
+  int64_t endMs = -1;
+  Picture picture{};
+};
+StepRun RunStep(platform::HeadlessDevice& device, const std::function<void()>& step, uint64_t seed = 1);
+
 // True when every pixel that `text` sets, drawn at (x, y) in the font and size, has
 // `colour` in `picture`. Renders the text in a run of its own: call it between runs.
 bool ShowsText(const Picture& picture, int x, int y, int colour, std::string_view text, int font = 0,

@@ -53,24 +53,17 @@ TEST_F(Quit, TandNAnswerByKeyInEitherCaseOrByAClickOnTheirLetters) {
     WatchedDevice device(c.script);
     device.SetIdleBudgetMs(3000);
     std::optional<bool> answer;
-    Picture picture{};
-    int64_t answeredMs = -1;
-    try {
-      RunOnGraphics(device, [&] {
-        DrawGameScreen();
-        answer = ConfirmQuit();
-        answeredMs = device.NowMs();
-        picture = CurrentPicture();
-      });
-    } catch (const platform::ScriptExhausted&) {
-    }
+    const StepRun run = RunStep(device, [&] {
+      DrawGameScreen();
+      answer = ConfirmQuit();
+    });
     EXPECT_EQ(answer, c.answer);
     if (answer) {
-      EXPECT_TRUE(ShowsText(picture, 20, 268, 4, "Czy napewno chcesz zakonczyc gre ? [T\\N]"));
+      EXPECT_TRUE(ShowsText(run.picture, 20, 268, 4, "Czy napewno chcesz zakonczyc gre ? [T\\N]"));
     }
     if (answer == true && c.mode == Keyboard) {
-      EXPECT_GE(answeredMs, 200) << "yes waits 200 ms";
-      EXPECT_LE(answeredMs, 210);
+      EXPECT_GE(run.endMs, 200) << "yes waits 200 ms";
+      EXPECT_LE(run.endMs, 210);
     }
     if (c.mode == Keyboard) {
       EXPECT_EQ(platform::MouseDriverCalls(), 0);

@@ -93,27 +93,6 @@ class Tie : public testing::Test {
   TestFolder folder_{kGameFiles};
 };
 
-struct TieRun {
-  bool finished = false;
-  Picture picture{};
-};
-
-TieRun RunTie(WatchedDevice& device, uint64_t seed = 1) {
-  TieRun run;
-  try {
-    RunOnGraphics(
-        device,
-        [&] {
-          ResolveTie();
-          run.picture = CurrentPicture();
-        },
-        seed);
-    run.finished = true;
-  } catch (const platform::ScriptExhausted&) {
-  }
-  return run;
-}
-
 void TiedGame(int16_t controlMode) {
   game = GameState{};
   game.controlMode = controlMode;
@@ -130,7 +109,7 @@ TEST_F(Tie, ChanceChoosesTheEntrantAndTheScreenNamesHim) {
     SCOPED_TRACE(seed);
     TiedGame(Keyboard);
     WatchedDevice device(Script().Key('q'));
-    const TieRun run = RunTie(device, seed);
+    const StepRun run = RunStep(device, ResolveTie, seed);
     ASSERT_TRUE(run.finished);
     chosen.insert(game.currentPlayer);
     EXPECT_EQ(game.currentName.Text(), game.currentPlayer == 1 ? "Ala" : "Komputer");
@@ -165,7 +144,7 @@ TEST_F(Tie, EndsOnAKeyOrAHeldButtonAsTheControlModeAllows) {
     TiedGame(c.mode);
     WatchedDevice device(c.script);
     device.SetIdleBudgetMs(3000);
-    EXPECT_EQ(RunTie(device).finished, c.finishes);
+    EXPECT_EQ(RunStep(device, ResolveTie).finished, c.finishes);
     if (c.mode == Keyboard) {
       EXPECT_EQ(platform::MouseDriverCalls(), 0);
     }

@@ -7,6 +7,7 @@
 #include "game_state.h"
 #include "mouse.h"
 #include "platform/mouse_driver.h"
+#include "listed_scores.h"
 #include "shell/shell.h"
 #include "shell/tournament_steps.h"
 #include "test_folder.h"
@@ -15,30 +16,11 @@ namespace {
 
 using platform::Script;
 
-struct Entry {
-  std::string name;
-  int16_t score;
-  bool operator==(const Entry&) const = default;
-};
-
-void SetList(const std::vector<Entry>& entries) {
-  for (int i = 0; i < 5; ++i) {
-    game.scoreNames[i].Assign(entries[i].name);
-    game.scoreValues[i] = entries[i].score;
-  }
-}
-
-std::vector<Entry> List() {
-  std::vector<Entry> entries;
-  for (int i = 0; i < 5; ++i) entries.push_back({game.scoreNames[i].Text(), game.scoreValues[i]});
-  return entries;
-}
-
 TEST(ScoreList, ANewScoreGoesAboveOnlyTheScoresItBeatsStrictly) {
-  const std::vector<Entry> list = {{"A", 500}, {"B", 400}, {"C", 300}, {"D", 200}, {"E", 100}};
+  const std::vector<ListedScore> list = {{"A", 500}, {"B", 400}, {"C", 300}, {"D", 200}, {"E", 100}};
   struct Case {
     int32_t score;
-    std::vector<Entry> expected;  // empty: not entered
+    std::vector<ListedScore> expected;  // empty: not entered
   };
   const std::vector<Case> cases = {
       {100, {}},
@@ -53,27 +35,28 @@ TEST(ScoreList, ANewScoreGoesAboveOnlyTheScoresItBeatsStrictly) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.score);
     game = GameState{};
-    SetList(list);
+    SetListedScores(list);
     game.currentName.Assign("new");
     game.finalScore = c.score;
     EXPECT_EQ(EnterScoreList(), !c.expected.empty());
-    EXPECT_EQ(List(), c.expected.empty() ? list : c.expected);
+    EXPECT_EQ(ListedScores(), c.expected.empty() ? list : c.expected);
   }
 }
 
 TEST(ScoreList, ScoresCompareSignedAndNamesAreCopiedWhole) {
   game = GameState{};
-  SetList({{"A", 0}, {"B", -100}, {"C", -200}, {"D", -300}, {"E", -32768}});
+  SetListedScores({{"A", 0}, {"B", -100}, {"C", -200}, {"D", -300}, {"E", -32768}});
   const std::string longName(126, 'x');
   game.currentName.Assign(longName);
   game.finalScore = -150;
   ASSERT_TRUE(EnterScoreList());
-  EXPECT_EQ(List(), (std::vector<Entry>{{"A", 0}, {"B", -100}, {longName, -150}, {"C", -200}, {"D", -300}}));
+  EXPECT_EQ(ListedScores(),
+            (std::vector<ListedScore>{{"A", 0}, {"B", -100}, {longName, -150}, {"C", -200}, {"D", -300}}));
 }
 
 TEST(ScoreList, InsertScoreMakesRoomAtThePlaceAndDropsTheLastEntry) {
-  const std::vector<Entry> list = {{"A", 5}, {"B", 4}, {"C", 3}, {"D", 2}, {"E", 1}};
-  const std::vector<std::vector<Entry>> expected = {
+  const std::vector<ListedScore> list = {{"A", 5}, {"B", 4}, {"C", 3}, {"D", 2}, {"E", 1}};
+  const std::vector<std::vector<ListedScore>> expected = {
       {{"A", 5}, {"A", 5}, {"B", 4}, {"C", 3}, {"D", 2}},
       {{"A", 5}, {"B", 4}, {"B", 4}, {"C", 3}, {"D", 2}},
       {{"A", 5}, {"B", 4}, {"C", 3}, {"C", 3}, {"D", 2}},
@@ -82,9 +65,9 @@ TEST(ScoreList, InsertScoreMakesRoomAtThePlaceAndDropsTheLastEntry) {
   for (int place = 1; place <= 4; ++place) {
     SCOPED_TRACE(place);
     game = GameState{};
-    SetList(list);
+    SetListedScores(list);
     InsertScore(place);
-    EXPECT_EQ(List(), expected[place - 1]);
+    EXPECT_EQ(ListedScores(), expected[place - 1]);
   }
 }
 

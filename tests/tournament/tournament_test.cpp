@@ -2,45 +2,33 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstring>
 #include <set>
 
 #include "game_run.h"
 #include "game_state.h"
 #include "mouse.h"
 #include "player_bot.h"
+#include "listed_scores.h"
 #include "settings.h"
 #include "shell/shell.h"
 #include "test_folder.h"
 
 namespace {
 
-struct Entry {
-  std::string name;
-  int16_t score;
-  bool operator==(const Entry&) const = default;
-};
-
-std::vector<Entry> List() {
-  std::vector<Entry> entries;
-  for (int i = 0; i < 5; ++i) entries.push_back({game.scoreNames[i].Text(), game.scoreValues[i]});
-  return entries;
-}
-
 // The list after a result: the entry goes below every score it does not beat.
-std::vector<Entry> ListWith(std::vector<Entry> list, const Entry& entry) {
-  auto place = std::find_if(list.begin(), list.end(), [&](const Entry& e) { return e.score < entry.score; });
+std::vector<ListedScore> ListWith(std::vector<ListedScore> list, const ListedScore& entry) {
+  auto place = std::find_if(list.begin(), list.end(), [&](const ListedScore& e) { return e.score < entry.score; });
   list.insert(place, entry);
   list.pop_back();
   return list;
 }
 
-const std::vector<Entry> kList = {{"Ewa", 3000}, {"Jan", 2000}, {"Iza", 1500}, {"Bob", 1300}, {"Max", 1100}};
+const std::vector<ListedScore> kList = {{"Ewa", 3000}, {"Jan", 2000}, {"Iza", 1500}, {"Bob", 1300}, {"Max", 1100}};
 
 struct TournamentRun {
   Observed seen;
   Picture end{};
-  std::vector<Entry> listBefore;
+  std::vector<ListedScore> listBefore;
 };
 
 // Word n gets (n % 7) wrong guesses first: found at once, after some rows, by the
@@ -53,12 +41,9 @@ TournamentRun Play(int16_t playersMode, int16_t controlMode, PlayerPlan plan, ui
   game.controlMode = controlMode;
   game.wordLevel = EasyAndHard;
   game.computerIq = 3;
-  for (int i = 0; i < 5; ++i) {
-    game.scoreNames[i].Assign(kList[i].name);
-    game.scoreValues[i] = kList[i].score;
-  }
+  SetListedScores(kList);
   TournamentRun run;
-  run.listBefore = List();
+  run.listBefore = ListedScores();
   WatchedDevice device;
   device.SetIdleBudgetMs(5000);
   PlayerBot bot(device, plan);
@@ -82,8 +67,9 @@ void ExpectResult(const TournamentRun& run) {
   EXPECT_EQ(game.currentName.Text(), (game.currentPlayer == 1 ? game.playerName1 : game.playerName2).Text());
   EXPECT_EQ(game.finalScore, game.currentPlayer == 1 ? game.money1 : game.money2);
   const bool entered = game.finalScore > run.listBefore[4].score;
-  EXPECT_EQ(List(), entered ? ListWith(run.listBefore, {game.currentName.Text(), static_cast<int16_t>(game.finalScore)})
-                            : run.listBefore);
+  EXPECT_EQ(ListedScores(),
+            entered ? ListWith(run.listBefore, {game.currentName.Text(), static_cast<int16_t>(game.finalScore)})
+                    : run.listBefore);
   EXPECT_TRUE(ShowsText(run.end, 10, 230, 12,
                         entered ? "  ZOSTALES WPISANY NA LISTE WYNIKOW" : "NIE ZOSTALES WPISANY NA LISTE WYNIKOW",
                         0, 2));
@@ -157,7 +143,7 @@ TEST_F(Tournament, YesToTheQuitQuestionEndsWithoutAResult) {
   EXPECT_EQ(run.seen.lastWord, 7);
   // Left on the game screen, the question in the bar.
   EXPECT_TRUE(ShowsText(run.end, 20, 268, 4, "Czy napewno chcesz zakonczyc gre ? [T\\N]"));
-  EXPECT_EQ(List(), run.listBefore);
+  EXPECT_EQ(ListedScores(), run.listBefore);
 }
 
 }  // namespace
@@ -165,14 +151,12 @@ TEST_F(Tournament, YesToTheQuitQuestionEndsWithoutAResult) {
 namespace {
 
 TEST_F(Tournament, FromTheMainMenuTheResultReachesTheSettingsFileAtExit) {
-  GameSettings record;
-  DefaultSettings(record);
+  GameSettings record = DefaultRecord();
   record.controlMode = Keyboard;
   record.playersMode = PlayerVsPlayer;
   record.wordLevel = Hard;
-  folder_.WriteFile(kSettingsFileName,
-                    std::string(reinterpret_cast<const char*>(&record), sizeof record));
-  std::vector<Entry> before;
+  folder_.WriteFile(kSettingsFileName, RecordBytes(record));
+  std::vector<ListedScore> before;
   for (const auto& score : record.scores) before.push_back({score.name.Text(), score.score});
 
   WatchedDevice device;
@@ -189,11 +173,10 @@ TEST_F(Tournament, FromTheMainMenuTheResultReachesTheSettingsFileAtExit) {
   // The winner's whole name in the run's list, its first 10 characters in the file.
   ASSERT_GT(game.finalScore, before[4].score) << "choose a seed whose winner enters the list";
   EXPECT_EQ(game.currentName.Text(), "Aleksandra Nowak") << "choose a seed whose winner has the long name";
-  EXPECT_EQ(List(), ListWith(before, {game.currentName.Text(), static_cast<int16_t>(game.finalScore)}));
+  EXPECT_EQ(ListedScores(), ListWith(before, {game.currentName.Text(), static_cast<int16_t>(game.finalScore)}));
   const std::string bytes = folder_.ReadFile(kSettingsFileName);
   ASSERT_EQ(bytes.size(), sizeof(GameSettings));
-  GameSettings saved;
-  std::memcpy(static_cast<void*>(&saved), bytes.data(), sizeof saved);
+  const GameSettings saved = RecordFrom(bytes);
   for (int i = 0; i < 5; ++i) {
     EXPECT_EQ(saved.scores[i].name.Text(), game.scoreNames[i].Text().substr(0, 10)) << i;
     EXPECT_EQ(int16_t{saved.scores[i].score}, game.scoreValues[i]) << i;  // a copy: the field is packed

@@ -37,12 +37,11 @@ class WindowPlay : public XvfbTest {
     XvfbTest::SetUp();
     if (IsSkipped() || HasFatalFailure()) return;
     folder_.emplace(kGameFiles);
-    GameSettings record;
-    DefaultSettings(record);
+    GameSettings record = DefaultRecord();
     record.controlMode = Keyboard;
     record.playersMode = PlayerVsPlayer;
     record.wordLevel = Easy;
-    folder_->WriteFile(kSettingsFileName, std::string(reinterpret_cast<const char*>(&record), sizeof record));
+    folder_->WriteFile(kSettingsFileName, RecordBytes(record));
   }
 
   // Screenshots until `shows` holds; the last one either way.

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 #include <poll.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
@@ -128,6 +129,7 @@ bool SdlDevice::EnterGraphics() {
 void SdlDevice::LeaveGraphics() { graphics_ = false; }
 
 void SdlDevice::TextWritten(std::string_view bytes) {
+  textOnTerminal_ = !window_ && isatty(STDOUT_FILENO);
   if (window_) return;  // the window shows the text screen
   const std::string text = TerminalText(bytes);
   std::fwrite(text.data(), 1, text.size(), stdout);

@@ -34,6 +34,8 @@ class SdlDevice : public Device {
   PointerState Pointer() override;
   void TextWritten(std::string_view bytes) override;
   void Shutdown() override;
+  // Text written before the window exists is on the terminal already.
+  bool LeftTextOnTerminal() const override { return textOnTerminal_; }
 
  private:
   bool StartVideo();
@@ -61,6 +63,7 @@ class SdlDevice : public Device {
 
   enum class Video { NotStarted, Running, Failed } video_ = Video::NotStarted;
   SDL_Window* window_ = nullptr;
+  bool textOnTerminal_ = false;  // the last console text went to a terminal
   SDL_Renderer* renderer_ = nullptr;
   SDL_Texture* texture_ = nullptr;
   bool graphics_ = false;

@@ -9,6 +9,7 @@
 #include <cstring>
 
 #include "game_state.h"
+#include "shell/shell.h"
 #include "mouse.h"
 #include "screen/mouse_cursor.h"
 #include "numbers/numbers.h"
@@ -39,10 +40,7 @@ void StartWord() {
   MouseReset();
   InitGraph(game.graphDriver, game.graphMode, "");
   SetBkColor(0);
-  DrawGameScreen();
-  OutTextXY(30, 340, game.playerName1);
-  OutTextXY(30, 377, game.playerName2);
-  OutTextXY(125, 425, Str(game.wordNumber));
+  DrawWordScreen();
   ShowBoard(1, 0);
   ShowBoard(2, 0);
   ShowMoney();

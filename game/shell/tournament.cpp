@@ -31,10 +31,7 @@ void SetUpWord() {
   game.lastChance = 0;
   game.computerSolves = 0;
   HideMouseCursor();
-  DrawGameScreen();  // leaves font 0, size 1, white
-  OutTextXY(30, 340, game.playerName1);
-  OutTextXY(30, 377, game.playerName2);
-  OutTextXY(125, 425, Str(game.wordNumber));
+  DrawWordScreen();
   PickWord();
   const int wait = game.wordNumber == 1 ? 60 : 0;
   ShowBoard(1, wait);
@@ -42,6 +39,13 @@ void SetUpWord() {
   ShowMouseCursor();
 }
 }  // namespace
+
+void DrawWordScreen() {
+  DrawGameScreen();  // leaves font 0, size 1, white
+  OutTextXY(30, 340, game.playerName1);
+  OutTextXY(30, 377, game.playerName2);
+  OutTextXY(125, 425, Str(game.wordNumber));
+}
 
 void PlayTournament() {
   CloseGraph();

@@ -70,10 +70,7 @@ void DrawMidWord() {
   for (int cell : {4, 9, 15}) game.boardMarks2[cell] = 1;
   std::memcpy(game.secretWord, "KOLEJ", 5);
   // The word's screen as the tournament sets it up.
-  DrawGameScreen();
-  OutTextXY(30, 340, game.playerName1);
-  OutTextXY(30, 377, game.playerName2);
-  OutTextXY(125, 425, Str(game.wordNumber));
+  DrawWordScreen();
   ShowBoard(1, 0);
   ShowBoard(2, 0);
   // The guesses KLEJE and KOJEC, then two letters of the next; the play stops

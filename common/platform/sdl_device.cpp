@@ -241,20 +241,20 @@ sdl_view::Rect SdlDevice::Picture() {
   return sdl_view::PictureRect(width, height);
 }
 
-Point SdlDevice::OutputFromWindow(Point point) {
+// Window points and renderer output pixels differ where the desktop scales (HiDPI).
+Point SdlDevice::OutputFromWindow(Point point) { return BetweenWindowAndOutput(point, true); }
+Point SdlDevice::WindowFromOutput(Point point) { return BetweenWindowAndOutput(point, false); }
+
+Point SdlDevice::BetweenWindowAndOutput(Point point, bool toOutput) {
   int windowWidth = 0, windowHeight = 0, width = 0, height = 0;
   SDL_GetWindowSize(window_, &windowWidth, &windowHeight);
   SDL_GetRendererOutputSize(renderer_, &width, &height);
+  if (!toOutput) {
+    std::swap(windowWidth, width);
+    std::swap(windowHeight, height);
+  }
   if (windowWidth <= 0 || windowHeight <= 0) return point;
   return {point.x * width / windowWidth, point.y * height / windowHeight};
-}
-
-Point SdlDevice::WindowFromOutput(Point point) {
-  int windowWidth = 0, windowHeight = 0, width = 0, height = 0;
-  SDL_GetWindowSize(window_, &windowWidth, &windowHeight);
-  SDL_GetRendererOutputSize(renderer_, &width, &height);
-  if (width <= 0 || height <= 0) return point;
-  return {point.x * windowWidth / width, point.y * windowHeight / height};
 }
 
 void SdlDevice::PresentIfChanged() {

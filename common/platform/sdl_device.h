@@ -59,6 +59,7 @@ class SdlDevice : public Device {
   sdl_view::Rect Picture();
   sdl_view::Point OutputFromWindow(sdl_view::Point point);
   sdl_view::Point WindowFromOutput(sdl_view::Point point);
+  sdl_view::Point BetweenWindowAndOutput(sdl_view::Point point, bool toOutput);
   void WarpPointer();
 
   enum class Video { NotStarted, Running, Failed } video_ = Video::NotStarted;

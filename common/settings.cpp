@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "platform/runtime.h"
+#include "platform/typed_file.h"
 
 GameSettings gameSettings;
 

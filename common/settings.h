@@ -4,7 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "len_string.h"
+#include "platform/len_string.h"
 
 static_assert(std::endian::native == std::endian::little, "the record is stored little-endian");
 

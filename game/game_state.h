@@ -2,7 +2,7 @@
 // The game's one global state record; every procedure of Vyx works on it directly.
 #include <cstdint>
 
-#include "len_string.h"
+#include "platform/len_string.h"
 #include "settings.h"
 
 enum PlayersMode : int16_t { PlayerVsPlayer = 0, PlayerVsComputer = 1 };

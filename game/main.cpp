@@ -1,6 +1,6 @@
 // Vyx in a window.
-#include "platform/runtime.h"
-#include "platform/sdl_device.h"
+#include "platform/program.h"
+#include "platform/sdl/sdl_device.h"
 #include "shell/shell.h"
 
 int main() {

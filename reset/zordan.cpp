@@ -3,8 +3,8 @@
 #include <cstring>
 
 #include "platform/console.h"
+#include "platform/halt.h"
 #include "platform/keyboard.h"
-#include "platform/runtime.h"
 #include "settings.h"
 
 void ZordanMain() {

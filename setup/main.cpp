@@ -1,5 +1,5 @@
-#include "platform/runtime.h"
-#include "platform/tty_device.h"
+#include "platform/program.h"
+#include "platform/tty/tty_device.h"
 #include "shell.h"
 
 int main() {

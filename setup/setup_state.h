@@ -2,7 +2,7 @@
 // SETUP's one global state record, alive for the whole run.
 #include <cstdint>
 
-#include "len_string.h"
+#include "platform/len_string.h"
 
 struct SetupState {
   // Options, score list and note as loaded from SETUP.GRA or changed in the menus.

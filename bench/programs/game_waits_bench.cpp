@@ -9,14 +9,16 @@
 #include <cstring>
 
 #include "game_state.h"
-#include "shell/shell.h"
 #include "mouse.h"
-#include "screen/mouse_cursor.h"
 #include "numbers/numbers.h"
 #include "platform/graphics.h"
-#include "platform/runtime.h"
-#include "platform/sdl_device.h"
+#include "platform/program.h"
+#include "platform/random.h"
+#include "platform/sdl/sdl_device.h"
+#include "platform/timing.h"
+#include "screen/mouse_cursor.h"
 #include "screen/screen.h"
+#include "shell/shell.h"
 #include "words/words.h"
 
 namespace {

@@ -8,8 +8,9 @@
 
 #include "game_state.h"
 #include "platform/graphics.h"
-#include "platform/headless_device.h"
-#include "platform/runtime.h"
+#include "platform/headless/headless_device.h"
+#include "platform/program.h"
+#include "platform/random.h"
 #include "settings.h"
 #include "shell/shell.h"
 

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "device.h"
+#include "halt.h"
 #include "keyboard.h"
-#include "runtime.h"
 
 namespace platform {
 namespace {

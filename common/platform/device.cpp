@@ -2,8 +2,7 @@
 
 #include <chrono>
 #include <random>
-
-#include "headless_device.h"
+#include <stdexcept>
 
 namespace platform {
 namespace {
@@ -18,9 +17,10 @@ uint64_t Device::ClockSeed() {
 void SetDevice(Device* device) { current = device; }
 
 Device& CurrentDevice() {
-  // Outside a program run (unit tests of single services) a quiet in-memory device serves.
-  static HeadlessDevice idle;
-  return current ? *current : idle;
+  // A service called outside RunProgram (or a test without its device) is a
+  // programming error; running it on some stand-in device would hide it.
+  if (!current) throw std::logic_error("no device: a platform service was called before SetDevice or RunProgram");
+  return *current;
 }
 
 }  // namespace platform

@@ -10,8 +10,8 @@
 #include "device.h"
 #include "font_bitmap.h"
 #include "font_stroked.h"
+#include "halt.h"
 #include "raster.h"
-#include "runtime.h"
 
 namespace platform {
 namespace {

@@ -2,7 +2,8 @@
 
 #include <deque>
 
-#include "runtime.h"
+#include "service.h"
+#include "timing.h"
 
 namespace platform {
 namespace {

@@ -2,7 +2,7 @@
 
 #include "device.h"
 #include "graphics.h"
-#include "runtime.h"
+#include "service.h"
 
 namespace platform {
 namespace {

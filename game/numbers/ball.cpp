@@ -1,9 +1,9 @@
 // The ball of a number draw: rolls in, grows, shows its number, is wiped.
-#include "screen/mouse_cursor.h"
 #include "numbers/numbers.h"
 #include "platform/console.h"
 #include "platform/graphics.h"
-#include "platform/runtime.h"
+#include "platform/timing.h"
+#include "screen/mouse_cursor.h"
 
 namespace {
 void FlickerCircle(int x, int y, int radius, int waitMs) {

@@ -3,7 +3,8 @@
 #include "numbers/player_fields.h"
 #include "platform/console.h"
 #include "platform/graphics.h"
-#include "platform/runtime.h"
+#include "platform/random.h"
+#include "platform/timing.h"
 #include "screen/screen.h"
 
 namespace {

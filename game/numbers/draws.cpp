@@ -1,12 +1,12 @@
 // The draws after a found word: up to two, ended early by a red ball or a full line.
 #include "numbers/draw_message.h"
 #include "numbers/draw_steps.h"
-#include "screen/mouse_cursor.h"
 #include "numbers/numbers.h"
 #include "numbers/player_fields.h"
 #include "platform/console.h"
 #include "platform/graphics.h"
-#include "platform/runtime.h"
+#include "platform/timing.h"
+#include "screen/mouse_cursor.h"
 #include "screen/screen.h"
 
 namespace {

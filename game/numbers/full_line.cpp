@@ -2,10 +2,10 @@
 #include <array>
 
 #include "numbers/draw_message.h"
-#include "screen/mouse_cursor.h"
 #include "numbers/numbers.h"
 #include "numbers/player_fields.h"
-#include "platform/runtime.h"
+#include "platform/timing.h"
+#include "screen/mouse_cursor.h"
 #include "screen/screen.h"
 
 namespace {

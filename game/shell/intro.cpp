@@ -3,7 +3,7 @@
 #include "game_state.h"
 #include "platform/graphics.h"
 #include "platform/keyboard.h"
-#include "platform/runtime.h"
+#include "platform/timing.h"
 #include "screen/screen.h"
 #include "shell/shell.h"
 

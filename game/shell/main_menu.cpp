@@ -1,10 +1,10 @@
 // The main menu: its picture, and the loop answering its keys and clicks.
 #include "game_state.h"
 #include "mouse.h"
-#include "screen/mouse_cursor.h"
 #include "platform/graphics.h"
 #include "platform/keyboard.h"
-#include "platform/runtime.h"
+#include "platform/timing.h"
+#include "screen/mouse_cursor.h"
 #include "shell/shell.h"
 
 namespace {

@@ -3,7 +3,9 @@
 #include "mouse.h"
 #include "platform/console.h"
 #include "platform/graphics.h"
-#include "platform/runtime.h"
+#include "platform/halt.h"
+#include "platform/random.h"
+#include "platform/service.h"
 #include "settings.h"
 #include "shell/shell.h"
 

@@ -1,8 +1,8 @@
 #include "game_state.h"
-#include "screen/mouse_cursor.h"
 #include "platform/console.h"
 #include "platform/graphics.h"
-#include "platform/runtime.h"
+#include "platform/timing.h"
+#include "screen/mouse_cursor.h"
 #include "shell/shell.h"
 
 void ShowWordBanner() {

@@ -1,7 +1,8 @@
 // The players' names and the choice of who begins, in text mode.
 #include "game_state.h"
 #include "platform/console.h"
-#include "platform/runtime.h"
+#include "platform/random.h"
+#include "platform/timing.h"
 #include "shell/tournament_steps.h"
 
 namespace {

@@ -1,11 +1,11 @@
 // The question after ESC or "Wyjdz" during a guess.
 #include "game_state.h"
 #include "mouse.h"
-#include "screen/mouse_cursor.h"
 #include "platform/graphics.h"
 #include "platform/keyboard.h"
-#include "platform/runtime.h"
+#include "platform/timing.h"
 #include "screen/click_map.h"
+#include "screen/mouse_cursor.h"
 #include "screen/screen.h"
 #include "shell/shell.h"
 

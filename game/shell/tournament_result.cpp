@@ -3,10 +3,10 @@
 
 #include "game_state.h"
 #include "mouse.h"
-#include "screen/mouse_cursor.h"
 #include "platform/graphics.h"
 #include "platform/keyboard.h"
-#include "platform/runtime.h"
+#include "platform/random.h"
+#include "screen/mouse_cursor.h"
 #include "shell/shell.h"
 #include "shell/tournament_steps.h"
 

@@ -1,7 +1,8 @@
 #include <algorithm>
 
 #include "game_state.h"
-#include "platform/runtime.h"
+#include "platform/random.h"
+#include "platform/timing.h"
 #include "screen/screen.h"
 #include "words/word_places.h"
 #include "words/words.h"

@@ -2,11 +2,11 @@
 
 #include "game_state.h"
 #include "mouse.h"
-#include "screen/mouse_cursor.h"
 #include "platform/graphics.h"
 #include "platform/keyboard.h"
-#include "platform/runtime.h"
+#include "platform/timing.h"
 #include "screen/click_map.h"
+#include "screen/mouse_cursor.h"
 #include "screen/screen.h"
 #include "words/word_places.h"
 #include "words/words.h"

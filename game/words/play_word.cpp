@@ -2,10 +2,10 @@
 
 #include "game_state.h"
 #include "mouse.h"
-#include "screen/mouse_cursor.h"
 #include "numbers/numbers.h"
 #include "platform/graphics.h"
-#include "platform/runtime.h"
+#include "platform/timing.h"
+#include "screen/mouse_cursor.h"
 #include "screen/screen.h"
 #include "words/letter_entry.h"
 #include "words/turn.h"

@@ -1,7 +1,8 @@
 #include "words/words.h"
 
 #include "game_state.h"
-#include "platform/runtime.h"
+#include "platform/random.h"
+#include "platform/typed_file.h"
 
 namespace {
 

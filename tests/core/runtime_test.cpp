@@ -1,10 +1,16 @@
 // Delays, random numbers, the end of a run.
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+#include <string>
+
 #include "headless_run.h"
 #include "platform/console.h"
 #include "platform/keyboard.h"
-#include "platform/runtime.h"
+#include "platform/program.h"
+#include "platform/random.h"
+#include "platform/service.h"
+#include "platform/timing.h"
 
 namespace {
 
@@ -83,6 +89,19 @@ TEST(RunEnd, RuntimeErrorLineOnTheScreenAndStandardError) {
   EXPECT_EQ(result.exitCode, 101);
   EXPECT_EQ(result.errorOutput, "Runtime error 101 at Write(SETUP.GRA).\n");
   EXPECT_EQ(device.TextRow(1).substr(0, 38), "Runtime error 101 at Write(SETUP.GRA).");
+}
+
+// A service outside a program run has no device to work on: it says so instead of
+// running on some stand-in (after a run too, which leaves no device behind).
+TEST(RunEnd, AServiceWithoutADeviceNamesTheCause) {
+  platform::HeadlessDevice device;
+  RunHeadless(device, [] {});
+  try {
+    Delay(10);
+    FAIL() << "Delay ran without a device";
+  } catch (const std::logic_error& error) {
+    EXPECT_NE(std::string(error.what()).find("no device"), std::string::npos) << error.what();
+  }
 }
 
 }  // namespace

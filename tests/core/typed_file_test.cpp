@@ -7,7 +7,7 @@
 
 #include "failing_files.h"
 #include "headless_run.h"
-#include "platform/runtime.h"
+#include "platform/typed_file.h"
 #include "settings.h"
 #include "test_folder.h"
 

@@ -4,7 +4,6 @@
 #include <cstdio>
 #include <filesystem>
 
-#include "platform/runtime.h"
 #include "shell.h"
 #include "shell/shell.h"
 #include "zordan.h"

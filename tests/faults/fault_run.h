@@ -6,7 +6,7 @@
 
 #include "headless_run.h"
 #include "platform/file_system.h"
-#include "platform/headless_device.h"
+#include "platform/headless/headless_device.h"
 #include "settings.h"
 #include "test_folder.h"
 

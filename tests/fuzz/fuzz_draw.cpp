@@ -8,8 +8,8 @@
 #include "fuzz_folder.h"
 #include "platform/console.h"
 #include "platform/graphics.h"
-#include "platform/headless_device.h"
-#include "platform/runtime.h"
+#include "platform/headless/headless_device.h"
+#include "platform/program.h"
 
 namespace {
 void CopyGameFiles() {

@@ -5,8 +5,8 @@
 #include <string>
 
 #include "fuzz_folder.h"
-#include "platform/headless_device.h"
-#include "platform/runtime.h"
+#include "platform/headless/headless_device.h"
+#include "platform/program.h"
 #include "settings.h"
 #include "shell.h"
 

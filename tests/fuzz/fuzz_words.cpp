@@ -6,8 +6,8 @@
 
 #include "fuzz_folder.h"
 #include "game_state.h"
-#include "platform/headless_device.h"
-#include "platform/runtime.h"
+#include "platform/headless/headless_device.h"
+#include "platform/program.h"
 #include "words/words.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {

@@ -10,7 +10,7 @@
 #include "golden_files.h"
 #include "headless_run.h"
 #include "platform/console.h"
-#include "platform/headless_device.h"
+#include "platform/headless/headless_device.h"
 #include "png_shot.h"
 #include "shell.h"
 #include "shell/shell.h"

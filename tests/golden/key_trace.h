@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/headless_device.h"
+#include "platform/headless/headless_device.h"
 
 struct TypedKeys {
   int64_t atMs = 0;

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "key_trace.h"
-#include "platform/headless_device.h"
+#include "platform/headless/headless_device.h"
 
 class ReplayDevice : public platform::HeadlessDevice {
  public:

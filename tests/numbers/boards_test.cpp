@@ -8,7 +8,7 @@
 #include "game_state.h"
 #include "numbers/numbers.h"
 #include "platform/console.h"
-#include "platform/runtime.h"
+#include "platform/random.h"
 #include "screen/screen.h"
 #include "test_folder.h"
 

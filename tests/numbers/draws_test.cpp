@@ -14,7 +14,7 @@
 #include "numbers/numbers.h"
 #include "platform/console.h"
 #include "platform/mouse_driver.h"
-#include "platform/runtime.h"
+#include "platform/random.h"
 #include "screen/screen.h"
 #include "test_folder.h"
 

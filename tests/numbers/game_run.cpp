@@ -5,8 +5,8 @@
 #include "game_state.h"
 #include "platform/graphics.h"
 #include "platform/keyboard.h"
+#include "platform/random.h"
 #include "platform/raster.h"
-#include "platform/runtime.h"
 
 void WatchedDevice::Poll(int maxWaitMs) {
   if (onStep) onStep();

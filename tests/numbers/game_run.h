@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "headless_run.h"
-#include "platform/headless_device.h"
+#include "platform/headless/headless_device.h"
 
 // The files a game run reads from its folder.
 inline const std::vector<std::string> kGameFiles = {"EGAVGA.BGI", "TRIP.CHR", "SANS.CHR", "Vyx1.dat",

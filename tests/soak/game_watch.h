@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "game_state.h"
-#include "platform/headless_device.h"
+#include "platform/headless/headless_device.h"
 
 class GameWatch : public platform::HeadlessDevice {
  public:

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <random>
 
-#include "platform/headless_device.h"
+#include "platform/headless/headless_device.h"
 
 struct MonkeyInput {
   platform::Script script;

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/runtime.h"
+#include "platform/program.h"
 
 RunResult RunHeadless(platform::HeadlessDevice& device, const std::function<void()>& body,
                       uint64_t seed) {

@@ -3,7 +3,7 @@
 #include <functional>
 #include <string>
 
-#include "platform/headless_device.h"
+#include "platform/headless/headless_device.h"
 
 struct RunResult {
   int exitCode = -1;

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "platform/console.h"
-#include "platform/tty_screen_dump.h"
+#include "platform/tty/tty_screen_dump.h"
 #include "test_folder.h"
 #include "tmux_session.h"
 

@@ -1,8 +1,8 @@
 // DOS text attributes shown in terminal colours.
 #include <gtest/gtest.h>
 
-#include "platform/tty_colours.h"
-#include "platform/tty_curses.h"
+#include "platform/tty/tty_colours.h"
+#include "platform/tty/tty_curses.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 // Terminal input decoded to the codes DOS ReadKey gives.
 #include <gtest/gtest.h>
 
-#include "platform/tty_curses.h"
-#include "platform/tty_keys.h"
+#include "platform/tty/tty_curses.h"
+#include "platform/tty/tty_keys.h"
 
 namespace {
 

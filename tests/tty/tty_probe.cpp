@@ -12,8 +12,8 @@
 #include "mouse.h"
 #include "platform/console.h"
 #include "platform/keyboard.h"
-#include "platform/runtime.h"
-#include "platform/tty_device.h"
+#include "platform/program.h"
+#include "platform/tty/tty_device.h"
 
 namespace {
 

@@ -7,7 +7,6 @@
 #include "platform/graphics.h"
 #include "platform/keyboard.h"
 #include "platform/mouse_driver.h"
-#include "platform/runtime.h"
 #include "shell/shell.h"
 #include "vyx_run.h"
 

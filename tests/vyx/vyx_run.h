@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "headless_run.h"
-#include "platform/headless_device.h"
+#include "platform/headless/headless_device.h"
 #include "settings.h"
 #include "settings_bytes.h"
 #include "test_folder.h"

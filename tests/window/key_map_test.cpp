@@ -1,7 +1,7 @@
 // Keys of the window as DOS ReadKey gives them.
 #include <gtest/gtest.h>
 
-#include "platform/sdl_keys.h"
+#include "platform/sdl/sdl_keys.h"
 
 namespace {
 using platform::sdl_keys::KeyDown;

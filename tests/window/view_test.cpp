@@ -1,7 +1,7 @@
 // The picture's place in the window and the pointer's coordinates.
 #include <gtest/gtest.h>
 
-#include "platform/sdl_view.h"
+#include "platform/sdl/sdl_view.h"
 
 namespace {
 using namespace platform::sdl_view;

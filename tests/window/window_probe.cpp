@@ -13,8 +13,9 @@
 #include "platform/console.h"
 #include "platform/graphics.h"
 #include "platform/keyboard.h"
-#include "platform/runtime.h"
-#include "platform/sdl_device.h"
+#include "platform/program.h"
+#include "platform/sdl/sdl_device.h"
+#include "platform/service.h"
 
 namespace {
 

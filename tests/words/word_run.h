@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "game_state.h"
-#include "platform/headless_device.h"
+#include "platform/headless/headless_device.h"
 #include "platform/raster.h"
 #include "words/words.h"
 

@@ -1,6 +1,6 @@
 // Writes the default SETUP.GRA into the current directory (the game folder).
-#include "platform/headless_device.h"
-#include "platform/runtime.h"
+#include "platform/headless/headless_device.h"
+#include "platform/program.h"
 #include "settings.h"
 
 int main() {

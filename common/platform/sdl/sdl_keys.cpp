@@ -2,8 +2,8 @@
 
 #include <array>
 
-#include "cp437.h"
-#include "keyboard.h"
+#include "platform/cp437.h"
+#include "platform/keyboard.h"
 
 namespace platform::sdl_keys {
 namespace {

@@ -1,6 +1,6 @@
 #include "tty_screen_dump.h"
 
-#include "cp437.h"
+#include "platform/cp437.h"
 
 namespace platform {
 namespace {

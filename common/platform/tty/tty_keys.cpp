@@ -4,8 +4,8 @@
 
 #include <utility>
 
-#include "cp437.h"
-#include "keyboard.h"
+#include "platform/cp437.h"
+#include "platform/keyboard.h"
 
 namespace platform {
 namespace {

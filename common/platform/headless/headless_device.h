@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "device.h"
+#include "platform/device.h"
 
 namespace platform {
 

@@ -11,11 +11,11 @@
 #include <string>
 #include <thread>
 
-#include "console.h"
-#include "cp437.h"
-#include "fonts.h"
-#include "keyboard.h"
-#include "raster.h"
+#include "platform/console.h"
+#include "platform/cp437.h"
+#include "platform/fonts.h"
+#include "platform/keyboard.h"
+#include "platform/raster.h"
 #include "sdl_connection.h"
 #include "sdl_keys.h"
 

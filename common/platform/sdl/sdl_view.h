@@ -1,8 +1,8 @@
 #pragma once
 // Where the picture sits in the window, and the pointer's way between window
 // pixels, picture pixels and the mouse driver's virtual coordinates. Pure arithmetic.
-#include "fonts.h"
-#include "raster.h"
+#include "platform/fonts.h"
+#include "platform/raster.h"
 
 namespace platform::sdl_view {
 

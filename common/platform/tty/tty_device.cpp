@@ -16,8 +16,8 @@
 #include <cwchar>
 #include <thread>
 
-#include "cp437.h"
-#include "keyboard.h"
+#include "platform/cp437.h"
+#include "platform/keyboard.h"
 #include "tty_colours.h"
 #include "tty_curses.h"
 #include "tty_keys.h"

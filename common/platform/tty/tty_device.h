@@ -4,8 +4,8 @@
 // mouse as the mouse driver.
 #include <cstdint>
 
-#include "console.h"
-#include "device.h"
+#include "platform/console.h"
+#include "platform/device.h"
 
 namespace platform {
 

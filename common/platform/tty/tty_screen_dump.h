@@ -3,7 +3,7 @@
 // program has ended.
 #include <string>
 
-#include "console.h"
+#include "platform/console.h"
 
 namespace platform {
 

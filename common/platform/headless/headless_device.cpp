@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "console.h"
-#include "keyboard.h"
+#include "platform/console.h"
+#include "platform/keyboard.h"
 
 namespace platform {
 

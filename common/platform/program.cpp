@@ -1,0 +1,65 @@
+#include "program.h"
+
+#include <unistd.h>
+
+#include <cstdio>
+
+#include "console.h"
+#include "graphics.h"
+#include "keyboard.h"
+#include "mouse_driver.h"
+#include "random.h"
+#include "service.h"
+#include "timing.h"
+
+namespace {
+
+// The error line waits until the terminal is restored, so it stays readable.
+std::string pendingError;
+
+// Every service starts a run as at a program's start; the services do not know
+// of program runs, this is the one place that resets them.
+void ResetRun() {
+  platform::ResetService();
+  platform::RestartSchedule();
+  pendingError.clear();
+  RandSeed(1);
+  platform::ClearKeys();
+  platform::ResetConsole();
+  platform::ResetMouseDriver();
+  platform::ResetGraphics();
+}
+
+}  // namespace
+
+void RunError(int code, const std::string& where) {
+  char line[512];
+  std::snprintf(line, sizeof line, "Runtime error %03d at %s.", code, where.c_str());
+  WriteLn(line);
+  pendingError = std::string(line) + "\n";
+  Halt(code);
+}
+
+int RunProgram(platform::Device& device, const std::function<void()>& body) {
+  platform::SetDevice(&device);
+  ResetRun();
+  int code = 0;
+  try {
+    body();
+  } catch (const HaltRequest& halt) {
+    code = halt.code;
+  } catch (...) {
+    device.Shutdown();
+    platform::SetDevice(nullptr);
+    throw;
+  }
+  device.Shutdown();
+  platform::SetDevice(nullptr);
+  // On a terminal that already shows the final screen, the error line is there once.
+  const bool errorShown = device.LeftTextOnTerminal() && isatty(STDERR_FILENO);
+  if (!pendingError.empty() && !errorShown) {
+    std::fputs(pendingError.c_str(), stderr);
+    std::fflush(stderr);
+  }
+  return code;
+}

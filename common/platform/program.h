@@ -1,0 +1,16 @@
+#pragma once
+// Running one program on a device, and its ends: Halt and the runtime error.
+#include <functional>
+#include <string>
+
+#include "device.h"
+#include "halt.h"
+
+// The failed I/O check: "Runtime error NNN at WHERE" on the screen and on
+// standard error, then Halt(code).
+[[noreturn]] void RunError(int code, const std::string& where);
+
+// Runs one program on `device`: resets the platform state, runs `body`, and
+// returns the exit code (0 when `body` returns). The device is shut down on
+// every path.
+int RunProgram(platform::Device& device, const std::function<void()>& body);

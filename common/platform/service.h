@@ -1,0 +1,19 @@
+#pragma once
+// The step every waiting or polling service call takes: the device shows the
+// screen and takes input, then a pending Ctrl-Break or close request takes effect.
+#include <functional>
+
+// What the window's close button does; without a handler it acts as Ctrl-Break.
+void SetCloseHandler(std::function<void()> handler);
+
+namespace platform {
+// How long a poll that finds no input waits for some: short enough not to be
+// noticed, long enough that a loop polling "without pause" costs about 1 % of a core.
+inline constexpr int kIdlePollMs = 2;
+
+// Shows the screen and takes input (waiting up to `maxWaitMs` when nothing is
+// pending), then acts on a pending break or close request.
+void Service(int maxWaitMs);
+// Forgets pending requests and the close handler (a new program run).
+void ResetService();
+}  // namespace platform

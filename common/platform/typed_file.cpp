@@ -1,0 +1,114 @@
+#include "typed_file.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+
+#include "file_system.h"
+#include "program.h"
+
+int DosErrorFromErrno(int err) {
+  switch (err) {
+    case ENOENT: return 2;
+    case ENOTDIR: case ENAMETOOLONG: case ELOOP: return 3;
+    case EMFILE: case ENFILE: return 4;
+    case EACCES: case EPERM: case EISDIR: case ETXTBSY: case EEXIST: return 5;
+    case EBADF: return 6;
+    case ENOMEM: return 8;
+    case ENOSPC: case EDQUOT: case EFBIG: return 101;
+    case EROFS: return 150;
+    case ENXIO: case ENODEV: return 152;
+    default: return 162;  // hardware failure
+  }
+}
+
+namespace {
+
+[[noreturn]] void FileError(TypedFile& file, const char* operation, int dosError) {
+  auto& files = platform::Files();
+  if (file.fd >= 0) files.CloseFd(file.fd);
+  file.fd = -1;
+  if (!file.tempName.empty()) files.Unlink(file.tempName.c_str());
+  file.tempName.clear();
+  RunError(dosError, std::string(operation) + "(" + file.name + ")");
+}
+
+[[noreturn]] void OsError(TypedFile& file, const char* operation) {
+  FileError(file, operation, DosErrorFromErrno(errno));
+}
+
+void RequireOpen(TypedFile& file, const char* operation) {
+  if (file.fd < 0) FileError(file, operation, 103);  // file not open
+}
+
+}  // namespace
+
+void Assign(TypedFile& file, const std::string& name) {
+  file = TypedFile{};
+  file.name = name;
+}
+
+void Reset(TypedFile& file, int recordSize, FileAccess access) {
+  if (file.fd >= 0) Close(file);
+  const int flags = (access == FileAccess::ReadWrite ? O_RDWR : O_RDONLY) | O_CLOEXEC;
+  file.fd = platform::Files().Open(file.name.c_str(), flags, 0);
+  if (file.fd < 0) OsError(file, "Reset");
+  file.recordSize = recordSize;
+  file.position = 0;
+}
+
+void Rewrite(TypedFile& file, int recordSize) {
+  if (file.fd >= 0) Close(file);
+  auto& files = platform::Files();
+  // The target must be writable, as opening it for writing would require.
+  if (files.Access(file.name.c_str(), F_OK) == 0 && files.Access(file.name.c_str(), W_OK) != 0)
+    OsError(file, "Rewrite");
+  file.tempName = file.name + ".tmp";
+  file.fd = files.Open(file.tempName.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0666);
+  if (file.fd < 0) {
+    const int err = errno;
+    file.tempName.clear();  // nothing of ours to remove
+    errno = err;
+    OsError(file, "Rewrite");
+  }
+  file.recordSize = recordSize;
+  file.position = 0;
+}
+
+void Seek(TypedFile& file, long record) {
+  RequireOpen(file, "Seek");
+  if (record < 0) FileError(file, "Seek", 100);
+  file.position = record;
+}
+
+void Read(TypedFile& file, void* record) {
+  RequireOpen(file, "Read");
+  const off_t offset = static_cast<off_t>(file.position) * file.recordSize;
+  const ssize_t got = platform::Files().ReadAt(file.fd, record, file.recordSize, offset);
+  if (got < 0) OsError(file, "Read");
+  if (got < file.recordSize) FileError(file, "Read", 100);  // read past end of file
+  ++file.position;
+}
+
+void Write(TypedFile& file, const void* record) {
+  RequireOpen(file, "Write");
+  const off_t offset = static_cast<off_t>(file.position) * file.recordSize;
+  const ssize_t put = platform::Files().WriteAt(file.fd, record, file.recordSize, offset);
+  if (put < 0) OsError(file, "Write");
+  if (put < file.recordSize) FileError(file, "Write", 101);  // disk full
+  ++file.position;
+}
+
+void Close(TypedFile& file) {
+  RequireOpen(file, "Close");
+  auto& files = platform::Files();
+  if (!file.tempName.empty() && files.Sync(file.fd) != 0) OsError(file, "Close");
+  const int fd = file.fd;
+  file.fd = -1;
+  if (files.CloseFd(fd) != 0) OsError(file, "Close");
+  if (!file.tempName.empty()) {
+    if (files.Rename(file.tempName.c_str(), file.name.c_str()) != 0) OsError(file, "Close");
+    file.tempName.clear();
+  }
+}

@@ -1,9 +1,34 @@
 // Vyx in a window.
+#include "command_line.h"
 #include "platform/program.h"
 #include "platform/sdl/sdl_device.h"
 #include "shell/shell.h"
 
-int main() {
+namespace {
+
+constexpr ProgramUsage kUsage{"Vyx", R"(Usage: Vyx [--help | --version]
+
+Vyx is a Polish word-guessing quiz for two players, or one player against the
+computer, in a 640x480 window. It takes no arguments when it plays.
+
+Game folder: the current folder. It must hold SETUP.GRA (options and score
+list, written when the game is left), the word lists Vyx1.dat and Vyx2.dat, and
+EGAVGA.BGI, TRIP.CHR and SANS.CHR. The launcher vyx runs Vyx in
+$XDG_DATA_HOME/vyx (by default ~/.local/share/vyx).
+
+Keys: main menu A start, B settings, C score list, ESC leave (saves SETUP.GRA);
+in a word the letters, Backspace, Enter, and ESC to end the tournament early;
+Alt+Enter full screen. The mouse works when SETUP's options allow it.
+
+Exit codes: 0 normal end; 1 graphics could not start (no EGAVGA.BGI) or a bad
+argument; 2 file not found, 5 access denied, 100 file too short, 101 disk full,
+150 write-protected; 255 Ctrl-Break.
+)"};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (const auto answered = AnswerArguments(argc, argv, kUsage)) return *answered;
   platform::SdlDevice device;
   return RunProgram(device, VyxMain);
 }

@@ -10,7 +10,14 @@
 #include <thread>
 
 ProbeProcess::ProbeProcess(const std::filesystem::path& program, const std::string& mode,
-                           const std::filesystem::path& folder) {
+                           const std::filesystem::path& folder)
+    : ProbeProcess(mode.empty() ? std::vector<std::string>{program} : std::vector<std::string>{program, mode},
+                   folder) {}
+
+ProbeProcess::ProbeProcess(const std::vector<std::string>& command, const std::filesystem::path& folder) {
+  std::vector<char*> argv;
+  for (const auto& arg : command) argv.push_back(const_cast<char*>(arg.c_str()));
+  argv.push_back(nullptr);
   int fds[2];
   if (pipe2(fds, O_CLOEXEC) != 0) throw std::runtime_error("pipe failed");
   const pid_t pid = fork();
@@ -18,7 +25,7 @@ ProbeProcess::ProbeProcess(const std::filesystem::path& program, const std::stri
   if (pid == 0) {
     if (chdir(folder.c_str()) != 0) _exit(126);
     dup2(fds[1], STDOUT_FILENO);
-    execl(program.c_str(), program.c_str(), mode.c_str(), static_cast<char*>(nullptr));
+    execv(argv[0], argv.data());
     _exit(127);
   }
   close(fds[1]);

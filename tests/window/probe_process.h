@@ -10,9 +10,11 @@
 
 class ProbeProcess {
  public:
-  // Runs `program mode` in `folder`.
+  // Runs `program mode` in `folder`; the program alone when `mode` is empty.
   ProbeProcess(const std::filesystem::path& program, const std::string& mode,
                const std::filesystem::path& folder);
+  // Runs `command` (the program, then its arguments; no shell) in `folder`.
+  ProbeProcess(const std::vector<std::string>& command, const std::filesystem::path& folder);
   ~ProbeProcess();  // kills the probe if it still runs
   ProbeProcess(const ProbeProcess&) = delete;
   ProbeProcess& operator=(const ProbeProcess&) = delete;

@@ -41,36 +41,3 @@ void LoadSettings();
 void SaveSettings();
 // Every byte 0, then the default score list and note.
 void DefaultSettings(GameSettings& settings);
-
-// Copying between the record and a program's state (GameState, SetupState): any
-// struct with the fields scoreNames[5], scoreValues[5], controlMode, playersMode,
-// wordLevel, computerIq (16-bit) and noteText (capacity 255).
-
-// Record -> program state: texts copied, options widened to 16 bits.
-template <class State>
-void CopySettingsIn(const GameSettings& from, State& to) {
-  for (int i = 0; i < 5; ++i) {
-    to.scoreNames[i].Assign(from.scores[i].name);
-    to.scoreValues[i] = from.scores[i].score;
-  }
-  to.controlMode = from.controlMode;
-  to.playersMode = from.playersMode;
-  to.wordLevel = from.wordLevel;
-  to.computerIq = from.computerIq;
-  to.noteText.Assign(from.noteText);
-}
-
-// Program state -> record: names cut to 10 characters, the note to 120, options as
-// their low byte; the bytes after each text keep what the record held.
-template <class State>
-void CopySettingsOut(const State& from, GameSettings& to) {
-  for (int i = 0; i < 5; ++i) {
-    to.scores[i].name.Assign(from.scoreNames[i]);
-    to.scores[i].score = from.scoreValues[i];
-  }
-  to.controlMode = static_cast<uint8_t>(from.controlMode & 0xFF);
-  to.playersMode = static_cast<uint8_t>(from.playersMode & 0xFF);
-  to.wordLevel = static_cast<uint8_t>(from.wordLevel & 0xFF);
-  to.computerIq = static_cast<uint8_t>(from.computerIq & 0xFF);
-  to.noteText.Assign(from.noteText);
-}

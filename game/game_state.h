@@ -3,21 +3,15 @@
 #include <cstdint>
 
 #include "platform/len_string.h"
-#include "settings.h"
+#include "saved_state.h"
 
 enum PlayersMode : int16_t { PlayerVsPlayer = 0, PlayerVsComputer = 1 };
 enum WordLevel : int16_t { Easy = 0, Hard = 1, EasyAndHard = 2, RandomLetters = 3 };
 enum LetterMark : int16_t { Absent = 0, Exact = 1, Misplaced = 2 };
 
-struct GameState {
-  // Options and the score list, loaded from SETUP.GRA at start and written back at exit.
-  int16_t controlMode = 0;
-  int16_t playersMode = 0;
-  int16_t wordLevel = 0;
-  int16_t computerIq = 0;
-  String255 scoreNames[5];  // [0] is place 1, the best
-  int16_t scoreValues[5] = {};
-  String255 noteText;
+// The options and the score list (SavedState) are loaded from SETUP.GRA at start
+// and written back at exit.
+struct GameState : SavedState {
   int16_t graphDriver = 0;  // 0: detect at the first InitGraph
   int16_t graphMode = 0;
 

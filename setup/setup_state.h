@@ -2,18 +2,11 @@
 // SETUP's one global state record, alive for the whole run.
 #include <cstdint>
 
-#include "platform/len_string.h"
+#include "saved_state.h"
 
-struct SetupState {
-  // Options, score list and note as loaded from SETUP.GRA or changed in the menus.
-  int16_t controlMode = 0;
-  int16_t playersMode = 0;
-  int16_t wordLevel = 0;
-  int16_t computerIq = 0;
-  String255 scoreNames[5];  // [0] is place 1, the best
-  int16_t scoreValues[5] = {};
-  String255 noteText;
-
+// The options, score list and note (SavedState) as loaded from SETUP.GRA or
+// changed in the menus.
+struct SetupState : SavedState {
   // The marker menu of the open menu: screen rows.
   int16_t menuRow = 6;
   int16_t previousRow = 7;

@@ -44,13 +44,8 @@ void DrawRedBall() {
   Delay(2000);
   ReplaceDrawMessage("Tracisz wiec kolejke.");
   Delay(2000);
-  if (game.currentPlayer == 1) {
-    game.currentPlayer = 2;
-    game.currentName = game.playerName2;
-  } else {
-    game.currentPlayer = 1;
-    game.currentName = game.playerName1;
-  }
+  game.currentPlayer = game.currentPlayer == 1 ? 2 : 1;
+  game.currentName = PlayerName(game.currentPlayer);
 }
 
 void DealNewBoard() {

@@ -1,17 +1,35 @@
 #pragma once
-// A player's board and counters in GameState, and where the board lies on screen.
+// A player's board, counters and name in GameState, and where the board lies on screen.
 // Player 1 has the first fields and the upper board; any other number means player 2.
+// The fields are the game's own unless another record is given (a test's snapshot).
 #include <cstdint>
 
 #include "game_state.h"
 
-inline int16_t* BoardNumbers(int player) {
-  return player == 1 ? game.boardNumbers1 : game.boardNumbers2;
+template <class State = GameState>
+decltype(auto) BoardNumbers(int player, State& state = game) {
+  return player == 1 ? state.boardNumbers1 : state.boardNumbers2;
 }
-inline int16_t* BoardMarks(int player) { return player == 1 ? game.boardMarks1 : game.boardMarks2; }
-inline int16_t& RedBalls(int player) { return player == 1 ? game.redBalls1 : game.redBalls2; }
-inline int16_t& Bonus(int player) { return player == 1 ? game.bonus1 : game.bonus2; }
-inline int16_t& Money(int player) { return player == 1 ? game.money1 : game.money2; }
+template <class State = GameState>
+decltype(auto) BoardMarks(int player, State& state = game) {
+  return player == 1 ? state.boardMarks1 : state.boardMarks2;
+}
+template <class State = GameState>
+decltype(auto) RedBalls(int player, State& state = game) {
+  return player == 1 ? state.redBalls1 : state.redBalls2;
+}
+template <class State = GameState>
+decltype(auto) Bonus(int player, State& state = game) {
+  return player == 1 ? state.bonus1 : state.bonus2;
+}
+template <class State = GameState>
+decltype(auto) Money(int player, State& state = game) {
+  return player == 1 ? state.money1 : state.money2;
+}
+template <class State = GameState>
+decltype(auto) PlayerName(int player, State& state = game) {
+  return player == 1 ? state.playerName1 : state.playerName2;
+}
 
 inline constexpr int kBoardCells = 25;
 inline constexpr int kBoardLeft = 470;

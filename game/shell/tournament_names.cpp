@@ -1,5 +1,6 @@
 // The players' names and the choice of who begins, in text mode.
 #include "game_state.h"
+#include "numbers/player_fields.h"
 #include "platform/console.h"
 #include "platform/random.h"
 #include "platform/timing.h"
@@ -39,7 +40,7 @@ void ChooseFirstPlayer() {
   ClrScr();
   TextColor(15);
   game.currentPlayer = static_cast<int16_t>(Random(2) + 1);
-  game.currentName = game.currentPlayer == 1 ? game.playerName1 : game.playerName2;
+  game.currentName = PlayerName(game.currentPlayer);
   GotoXY(30, 10);
   Write("Gre rozpocznie ");
   WriteLn(game.currentName);

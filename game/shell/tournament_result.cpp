@@ -3,6 +3,7 @@
 
 #include "game_state.h"
 #include "mouse.h"
+#include "numbers/player_fields.h"
 #include "platform/graphics.h"
 #include "platform/keyboard.h"
 #include "platform/random.h"
@@ -13,8 +14,8 @@
 namespace {
 void SetEntrant(int player) {
   game.currentPlayer = static_cast<int16_t>(player);
-  game.currentName = player == 1 ? game.playerName1 : game.playerName2;
-  game.finalScore = player == 1 ? game.money1 : game.money2;
+  game.currentName = PlayerName(player);
+  game.finalScore = Money(player);
 }
 
 // Places counted from 1; names are copied whole.

@@ -3,6 +3,7 @@
 #include "game_state.h"
 #include "mouse.h"
 #include "numbers/numbers.h"
+#include "numbers/player_fields.h"
 #include "platform/graphics.h"
 #include "platform/timing.h"
 #include "screen/mouse_cursor.h"
@@ -37,8 +38,7 @@ bool GuessIsRight() {
 void WordFound() {
   ShowWordMessage(kMessageY, WithName("BRAWO !  Haslo odgadl "));
   Delay(2000);
-  if (game.currentPlayer == 1) game.bonus1 = static_cast<int16_t>(game.bonus1 + 100);
-  if (game.currentPlayer == 2) game.bonus2 = static_cast<int16_t>(game.bonus2 + 100);
+  Bonus(game.currentPlayer) = static_cast<int16_t>(Bonus(game.currentPlayer) + 100);
   HideMouseCursor();
   ShowBonuses();
   ShowMouseCursor();

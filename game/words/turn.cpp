@@ -1,15 +1,11 @@
 #include "words/turn.h"
 
 #include "game_state.h"
+#include "numbers/player_fields.h"
 
 void SwitchPlayer() {
-  if (game.currentPlayer == 1) {
-    game.currentPlayer = 2;
-    game.currentName.Assign(game.playerName2);
-  } else {
-    game.currentPlayer = 1;
-    game.currentName.Assign(game.playerName1);
-  }
+  game.currentPlayer = game.currentPlayer == 1 ? 2 : 1;
+  game.currentName.Assign(PlayerName(game.currentPlayer));
 }
 
 bool ComputerPlays() { return game.playersMode == PlayerVsComputer && game.currentPlayer == 2; }

@@ -4,17 +4,11 @@
 #include <cstring>
 
 #include "headless_run.h"
+#include "saved_state.h"
 #include "settings.h"
 #include "test_folder.h"
 
 namespace {
-
-struct State {
-  String255 scoreNames[5];
-  int16_t scoreValues[5] = {};
-  int16_t controlMode = 0, playersMode = 0, wordLevel = 0, computerIq = 0;
-  String255 noteText;
-};
 
 const uint8_t* Bytes(const GameSettings& s) { return reinterpret_cast<const uint8_t*>(&s); }
 
@@ -53,7 +47,7 @@ TEST(SettingsCopy, CutsNamesNoteAndOptionsKeepingBytesAfterTheText) {
   GameSettings record;
   DefaultSettings(record);
   record.scores[0].name.Assign("Abcdefghij");  // leaves "ghij" behind a shorter name
-  State state;
+  SavedState state;
   CopySettingsIn(record, state);
   state.scoreNames[0].Assign("Zenek");
   state.scoreNames[1].Assign("Konstantynopolitanczyk");
@@ -74,7 +68,7 @@ TEST(SettingsCopy, LengthByteAboveCapacityIsTakenAsCapacity) {
   DefaultSettings(record);
   record.scores[2].name.length = 200;
   record.noteText.length = 255;
-  State state;
+  SavedState state;
   CopySettingsIn(record, state);
   EXPECT_EQ(state.scoreNames[2].Length(), 10);
   EXPECT_EQ(state.noteText.Length(), 120);

@@ -7,6 +7,7 @@
 #include "game_run.h"
 #include "game_state.h"
 #include "numbers/numbers.h"
+#include "numbers/player_fields.h"
 #include "platform/console.h"
 #include "platform/random.h"
 #include "screen/screen.h"
@@ -22,7 +23,7 @@ TEST(BoardDealing, TwentyFiveDifferentNumbersFromOneToNinetyOnTheNamedBoardOnly)
     for (int player : {1, 2}) {
       std::fill(std::begin(game.boardMarks1), std::end(game.boardMarks1), 7);
       FillBoardNumbers(player);
-      const int16_t* dealt = player == 1 ? game.boardNumbers1 : game.boardNumbers2;
+      const int16_t* dealt = BoardNumbers(player);
       const int16_t* other = player == 1 ? game.boardNumbers2 : game.boardNumbers1;
       std::set<int> numbers(dealt, dealt + 25);
       EXPECT_EQ(numbers.size(), 25u);
@@ -72,7 +73,7 @@ TEST_F(BoardScreen, NumbersInWhiteTenPixelsInsideEachCellAndMarksOnCrossedCells)
       ShowBoard(player, 0);
       picture = CurrentPicture();
     });
-    const int16_t* numbers = player == 1 ? game.boardNumbers1 : game.boardNumbers2;
+    const int16_t* numbers = BoardNumbers(player);
     for (int cell = 1; cell <= 25; ++cell) {
       SCOPED_TRACE(cell);
       const auto [x, y] = CellCorner(player, cell);

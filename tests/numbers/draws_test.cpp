@@ -12,6 +12,7 @@
 #include "mouse.h"
 #include "numbers/draw_steps.h"
 #include "numbers/numbers.h"
+#include "numbers/player_fields.h"
 #include "platform/console.h"
 #include "platform/mouse_driver.h"
 #include "platform/random.h"
@@ -111,7 +112,7 @@ TEST(DrawOutcome, EveryOpenCellAndEveryRedBallLeftIsEquallyLikely) {
                   4 * std::sqrt(cellShare * (1 - cellShare) / kDraws))
           << "cell " << cell + 1;
     // Picking takes no red ball away; the draw that shows it does.
-    EXPECT_EQ(c.player == 1 ? game.redBalls1 : game.redBalls2, red);
+    EXPECT_EQ(RedBalls(c.player), red);
   }
 }
 
@@ -239,7 +240,7 @@ TEST_F(Draws, ARedBallEndsTheDrawsPassesTheTurnAndStaysOnScreen) {
     game.playersMode = c.playersMode;
     game.currentPlayer = c.player;
     CrossAllBut(c.player, {});  // nothing left to draw but red balls
-    int16_t& own = c.player == 1 ? game.redBalls1 : game.redBalls2;
+    int16_t& own = RedBalls(c.player);
     own = 2;
     WatchedDevice device(c.script);
     device.SetIdleBudgetMs(3000);
@@ -293,9 +294,8 @@ TEST_F(Draws, AFullLineOnTheFirstDrawPaysOnceDealsANewBoardAndEndsTheDraws) {
     game.currentPlayer = static_cast<int16_t>(player);
     DiagonalOpen(player);
     game.redBalls1 = game.redBalls2 = 0;
-    (player == 1 ? game.bonus1 : game.bonus2) = 200;
-    const std::vector<int16_t> oldNumbers(player == 1 ? game.boardNumbers1 : game.boardNumbers2,
-                                          (player == 1 ? game.boardNumbers1 : game.boardNumbers2) + 25);
+    Bonus(player) = 200;
+    const std::vector<int16_t> oldNumbers(BoardNumbers(player), BoardNumbers(player) + 25);
     WatchedDevice device(Script().Keys(" "));
     device.SetIdleBudgetMs(3000);
     // Crossed cells of the old board shown erased, at each step until the new board comes.
@@ -313,8 +313,8 @@ TEST_F(Draws, AFullLineOnTheFirstDrawPaysOnceDealsANewBoardAndEndsTheDraws) {
     };
     const StepRun run = RunDraws(device);
     ASSERT_TRUE(run.finished) << "a second draw was asked for";
-    EXPECT_EQ(player == 1 ? game.money1 : game.money2, 1200);
-    EXPECT_EQ(player == 1 ? game.bonus1 : game.bonus2, 0);
+    EXPECT_EQ(Money(player), 1200);
+    EXPECT_EQ(Bonus(player), 0);
     EXPECT_EQ(game.money1 + game.money2, 1200) << "paid once, to the drawing player";
     EXPECT_EQ(game.drawCounter, 2);
     EXPECT_EQ(game.currentPlayer, player);
@@ -327,7 +327,7 @@ TEST_F(Draws, AFullLineOnTheFirstDrawPaysOnceDealsANewBoardAndEndsTheDraws) {
     EXPECT_EQ(flashes, 20);
     // The new board: fresh numbers, the eight pre-marked cells, all on screen.
     EXPECT_EQ(CrossedCells(player), kPreMarkedCells);
-    const int16_t* numbers = player == 1 ? game.boardNumbers1 : game.boardNumbers2;
+    const int16_t* numbers = BoardNumbers(player);
     EXPECT_NE(std::vector<int16_t>(numbers, numbers + 25), oldNumbers);
     EXPECT_EQ(std::set<int16_t>(numbers, numbers + 25).size(), 25u);
     for (int cell = 1; cell <= 25; ++cell) {
@@ -379,11 +379,9 @@ struct Counters {
 };
 
 Counters CountersOf(int player) {
-  const int16_t* numbers = player == 1 ? game.boardNumbers1 : game.boardNumbers2;
-  const int16_t* marks = player == 1 ? game.boardMarks1 : game.boardMarks2;
-  return {{numbers, numbers + 25}, {marks, marks + 25},
-          player == 1 ? game.redBalls1 : game.redBalls2, player == 1 ? game.bonus1 : game.bonus2,
-          player == 1 ? game.money1 : game.money2};
+  const int16_t* numbers = BoardNumbers(player);
+  const int16_t* marks = BoardMarks(player);
+  return {{numbers, numbers + 25}, {marks, marks + 25}, RedBalls(player), Bonus(player), Money(player)};
 }
 
 TEST_F(Draws, OnlyTheDrawingPlayersFieldsChangeAndMoneyOnlyAtAFullLine) {
@@ -395,13 +393,13 @@ TEST_F(Draws, OnlyTheDrawingPlayersFieldsChangeAndMoneyOnlyAtAFullLine) {
     const int player = Random(2) + 1;
     game.currentPlayer = static_cast<int16_t>(player);
     for (int p : {1, 2}) {
-      int16_t* marks = p == 1 ? game.boardMarks1 : game.boardMarks2;
+      int16_t* marks = BoardMarks(p);
       do {
         for (int i = 0; i < 25; ++i) marks[i] = static_cast<int16_t>(Random(100) < 55);
       } while (HasFullLine(marks));
-      (p == 1 ? game.redBalls1 : game.redBalls2) = static_cast<int16_t>(Random(4));
-      (p == 1 ? game.bonus1 : game.bonus2) = static_cast<int16_t>(100 * Random(5));
-      (p == 1 ? game.money1 : game.money2) = static_cast<int16_t>(1000 * Random(4));
+      RedBalls(p) = static_cast<int16_t>(Random(4));
+      Bonus(p) = static_cast<int16_t>(100 * Random(5));
+      Money(p) = static_cast<int16_t>(1000 * Random(4));
     }
     const Counters own = CountersOf(player), other = CountersOf(3 - player);
     WatchedDevice device(Script().Keys("  "));

@@ -6,6 +6,7 @@
 #include "game_run.h"
 #include "game_state.h"
 #include "numbers/numbers.h"
+#include "numbers/player_fields.h"
 #include "screen/screen.h"
 #include "test_folder.h"
 
@@ -30,7 +31,7 @@ LineRun RunCheck(int player) {
   LineRun run;
   WatchedDevice device;
   bool erasedBefore = false;
-  run.bonusAndMoney.push_back({player == 1 ? game.bonus1 : game.bonus2, player == 1 ? game.money1 : game.money2});
+  run.bonusAndMoney.push_back({Bonus(player), Money(player)});
   device.onStep = [&] {
     std::vector<int> erased;
     for (int cell : CrossedCells(player))
@@ -39,8 +40,7 @@ LineRun RunCheck(int player) {
     if (!erased.empty() && run.flashes == 0) run.atFlash = CurrentPicture();
     run.flashes += !erased.empty() && !erasedBefore;
     erasedBefore = !erased.empty();
-    const std::pair<int16_t, int16_t> now = {player == 1 ? game.bonus1 : game.bonus2,
-                                             player == 1 ? game.money1 : game.money2};
+    const std::pair<int16_t, int16_t> now = {Bonus(player), Money(player)};
     if (now != run.bonusAndMoney.back()) {
       run.bonusAndMoney.push_back(now);
       run.atPayments.push_back(CurrentPicture());
@@ -86,7 +86,7 @@ TEST_F(FullLine, RowsThenColumnsThenTheTwoDiagonalsOnlyTheFirstIsFlashed) {
       game.currentPlayer = static_cast<int16_t>(player);
       for (int i = 0; i < 25; ++i) game.boardNumbers1[i] = game.boardNumbers2[i] = static_cast<int16_t>(i + 1);
       SetCrossedCells(player, {});
-      for (int cell : c.crossed) (player == 1 ? game.boardMarks1 : game.boardMarks2)[cell - 1] = 1;
+      for (int cell : c.crossed) BoardMarks(player)[cell - 1] = 1;
       // The other board's full lines are not this player's.
       CrossAllBut(3 - player, {});
       game.bonus1 = game.bonus2 = 250;

@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "game_state.h"
+#include "numbers/player_fields.h"
 #include "platform/graphics.h"
 #include "platform/keyboard.h"
 #include "platform/random.h"
@@ -79,24 +80,20 @@ bool ShowsText(const Picture& picture, int x, int y, int colour, std::string_vie
   return true;
 }
 
-namespace {
-int16_t* Marks(int player) { return player == 1 ? game.boardMarks1 : game.boardMarks2; }
-}  // namespace
-
 void SetCrossedCells(int player, std::initializer_list<int> cells) {
-  for (int i = 0; i < 25; ++i) Marks(player)[i] = 0;
-  for (int cell : cells) Marks(player)[cell - 1] = 1;
+  for (int i = 0; i < 25; ++i) BoardMarks(player)[i] = 0;
+  for (int cell : cells) BoardMarks(player)[cell - 1] = 1;
 }
 
 void CrossAllBut(int player, std::initializer_list<int> openCells) {
-  for (int i = 0; i < 25; ++i) Marks(player)[i] = 1;
-  for (int cell : openCells) Marks(player)[cell - 1] = 0;
+  for (int i = 0; i < 25; ++i) BoardMarks(player)[i] = 1;
+  for (int cell : openCells) BoardMarks(player)[cell - 1] = 0;
 }
 
 std::vector<int> CrossedCells(int player) {
   std::vector<int> cells;
   for (int i = 0; i < 25; ++i)
-    if (Marks(player)[i] == 1) cells.push_back(i + 1);
+    if (BoardMarks(player)[i] == 1) cells.push_back(i + 1);
   return cells;
 }
 

@@ -4,25 +4,21 @@
 #include <climits>
 #include <cstring>
 
+#include "numbers/player_fields.h"
+
 namespace {
 
 constexpr int kPreMarked[] = {4, 6, 7, 9, 17, 19, 20, 22};
 
-const int16_t* Numbers(const GameState& g, int player) { return player == 1 ? g.boardNumbers1 : g.boardNumbers2; }
-const int16_t* Marks(const GameState& g, int player) { return player == 1 ? g.boardMarks1 : g.boardMarks2; }
-int16_t Money(const GameState& g, int player) { return player == 1 ? g.money1 : g.money2; }
-int16_t Bonus(const GameState& g, int player) { return player == 1 ? g.bonus1 : g.bonus2; }
-int16_t RedBalls(const GameState& g, int player) { return player == 1 ? g.redBalls1 : g.redBalls2; }
-
 bool Dealt(const GameState& g, int player) {
-  const int16_t* n = Numbers(g, player);
+  const int16_t* n = BoardNumbers(player, g);
   return std::any_of(n, n + 25, [](int16_t v) { return v != 0; });
 }
 
 bool ValidNumbers(const GameState& g, int player) {
   bool seen[91] = {};
   for (int i = 0; i < 25; ++i) {
-    const int n = Numbers(g, player)[i];
+    const int n = BoardNumbers(player, g)[i];
     if (n < 1 || n > 90 || seen[n]) return false;
     seen[n] = true;
   }
@@ -30,7 +26,7 @@ bool ValidNumbers(const GameState& g, int player) {
 }
 
 bool FreshMarks(const GameState& g, int player) {
-  const int16_t* m = Marks(g, player);
+  const int16_t* m = BoardMarks(player, g);
   for (int cell = 1; cell <= 25; ++cell) {
     const bool pre = std::find(std::begin(kPreMarked), std::end(kPreMarked), cell) != std::end(kPreMarked);
     if (m[cell - 1] != (pre ? 1 : 0)) return false;
@@ -39,8 +35,8 @@ bool FreshMarks(const GameState& g, int player) {
 }
 
 bool SameBoard(const GameState& a, const GameState& b, int player) {
-  return std::equal(Numbers(a, player), Numbers(a, player) + 25, Numbers(b, player)) &&
-         std::equal(Marks(a, player), Marks(a, player) + 25, Marks(b, player));
+  return std::equal(BoardNumbers(player, a), BoardNumbers(player, a) + 25, BoardNumbers(player, b)) &&
+         std::equal(BoardMarks(player, a), BoardMarks(player, a) + 25, BoardMarks(player, b));
 }
 
 bool AtTournamentStart(const GameState& g) {
@@ -74,20 +70,20 @@ void GameWatch::LeaveGraphics() {
 
 void GameWatch::CheckPlayer(int player, const GameState& before) {
   auto who = [player] { return "player " + std::to_string(player) + ": "; };
-  if (RedBalls(game, player) < 0) Fail(who() + "red balls below 0");
+  if (RedBalls(player) < 0) Fail(who() + "red balls below 0");
   const bool boardChanged = !SameBoard(before, game, player);
   if (boardChanged && Dealt(game, player) && !ValidNumbers(game, player))
     Fail(who() + "board is not 25 different numbers from 1 to 90");
-  const bool newBoard = !std::equal(Numbers(before, player), Numbers(before, player) + 25, Numbers(game, player));
+  const bool newBoard =
+      !std::equal(BoardNumbers(player, before), BoardNumbers(player, before) + 25, BoardNumbers(player));
   if (newBoard && Dealt(game, player) && !FreshMarks(game, player)) Fail(who() + "new board without exactly the pre-marked cells");
-  const bool countersChanged = Money(before, player) != Money(game, player) ||
-                               Bonus(before, player) != Bonus(game, player) ||
-                               RedBalls(before, player) != RedBalls(game, player);
+  const bool countersChanged = Money(player, before) != Money(player) || Bonus(player, before) != Bonus(player) ||
+                               RedBalls(player, before) != RedBalls(player);
   if ((boardChanged || countersChanged) && game.currentPlayer != player && before.currentPlayer != player)
     Fail(who() + "board or counters changed during the opponent's turn");
-  if (Money(before, player) != Money(game, player)) {
+  if (Money(player, before) != Money(player)) {
     // Money moves only at a full line: the whole bonus (with its 1000) goes over.
-    if (Bonus(game, player) != 0 || Money(game, player) != static_cast<int16_t>(Money(before, player) + Bonus(before, player)))
+    if (Bonus(player) != 0 || Money(player) != static_cast<int16_t>(Money(player, before) + Bonus(player, before)))
       Fail(who() + "money changed other than by a full line");
   }
 }

@@ -6,6 +6,7 @@
 #include "game_run.h"
 #include "game_state.h"
 #include "mouse.h"
+#include "numbers/player_fields.h"
 #include "platform/console.h"
 #include "platform/graphics.h"
 #include "shell/shell.h"
@@ -162,7 +163,7 @@ TEST_F(Names, TheFirstWordStartsWithFreshCountersBoardsAndScreen) {
   EXPECT_TRUE(ShowsText(screen, 30, 377, 15, "Ola"));
   EXPECT_TRUE(ShowsText(screen, 125, 425, 15, "1"));
   for (int player : {1, 2}) {
-    const int16_t* numbers = player == 1 ? game.boardNumbers1 : game.boardNumbers2;
+    const int16_t* numbers = BoardNumbers(player);
     for (int cell : {1, 13, 25}) {
       const auto [x, y] = CellCorner(player, cell);
       EXPECT_TRUE(ShowsText(screen, x + 10, y + 10, 15, Str(numbers[cell - 1]))) << player << "," << cell;

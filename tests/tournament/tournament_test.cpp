@@ -6,9 +6,10 @@
 
 #include "game_run.h"
 #include "game_state.h"
-#include "mouse.h"
-#include "player_bot.h"
 #include "listed_scores.h"
+#include "mouse.h"
+#include "numbers/player_fields.h"
+#include "player_bot.h"
 #include "settings.h"
 #include "shell/shell.h"
 #include "test_folder.h"
@@ -64,8 +65,8 @@ void ExpectResult(const TournamentRun& run) {
   if (game.money1 != game.money2) {
     EXPECT_EQ(game.currentPlayer, game.money1 > game.money2 ? 1 : 2);
   }
-  EXPECT_EQ(game.currentName.Text(), (game.currentPlayer == 1 ? game.playerName1 : game.playerName2).Text());
-  EXPECT_EQ(game.finalScore, game.currentPlayer == 1 ? game.money1 : game.money2);
+  EXPECT_EQ(game.currentName.Text(), PlayerName(game.currentPlayer).Text());
+  EXPECT_EQ(game.finalScore, Money(game.currentPlayer));
   const bool entered = game.finalScore > run.listBefore[4].score;
   EXPECT_EQ(ListedScores(),
             entered ? ListWith(run.listBefore, {game.currentName.Text(), static_cast<int16_t>(game.finalScore)})
@@ -80,7 +81,7 @@ void ExpectResult(const TournamentRun& run) {
   for (int player : {1, 2}) {
     const std::vector<int> crossed = CrossedCells(player);
     for (int cell : kPreMarkedCells) EXPECT_TRUE(std::count(crossed.begin(), crossed.end(), cell)) << cell;
-    const int16_t* numbers = player == 1 ? game.boardNumbers1 : game.boardNumbers2;
+    const int16_t* numbers = BoardNumbers(player);
     EXPECT_EQ(std::set<int16_t>(numbers, numbers + 25).size(), 25u);
   }
 }

@@ -8,6 +8,7 @@
 
 #include "headless_run.h"
 #include "mouse.h"
+#include "numbers/player_fields.h"
 #include "platform/graphics.h"
 #include "platform/keyboard.h"
 #include "platform/mouse_driver.h"
@@ -70,7 +71,7 @@ void StartWord(const WordSetup& setup) {
   game.playerName1.Assign(kName1);
   game.playerName2.Assign(setup.playersMode == PlayerVsComputer ? "Komputer" : kName2);
   game.currentPlayer = setup.currentPlayer;
-  game.currentName.Assign(setup.currentPlayer == 1 ? game.playerName1 : game.playerName2);
+  game.currentName.Assign(PlayerName(setup.currentPlayer));
   game.redBalls1 = game.redBalls2 = 3;
   std::copy_n(setup.secret.begin(), 5, game.secretWord);
   game.rowY = 28;

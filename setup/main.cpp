@@ -2,7 +2,7 @@
 #include "command_line.h"
 #include "platform/program.h"
 #include "platform/tty/tty_device.h"
-#include "shell.h"
+#include "setup_shell.h"
 
 namespace {
 

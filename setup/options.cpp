@@ -2,11 +2,12 @@
 
 #include <string_view>
 
+#include "menus.h"
 #include "platform/console.h"
 #include "platform/keyboard.h"
 #include "settings.h"
+#include "setup_screen.h"
 #include "setup_state.h"
-#include "shell.h"
 
 namespace {
 

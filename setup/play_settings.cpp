@@ -3,10 +3,11 @@
 #include <span>
 #include <string_view>
 
+#include "menus.h"
 #include "platform/console.h"
 #include "platform/keyboard.h"
+#include "setup_screen.h"
 #include "setup_state.h"
-#include "shell.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <filesystem>
 
-#include "shell.h"
+#include "setup_shell.h"
 #include "shell/shell.h"
 #include "zordan.h"
 

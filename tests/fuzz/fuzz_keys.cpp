@@ -8,7 +8,7 @@
 #include "platform/headless/headless_device.h"
 #include "platform/program.h"
 #include "settings.h"
-#include "shell.h"
+#include "setup_shell.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   EnterFuzzFolder();

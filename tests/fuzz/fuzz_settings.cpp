@@ -11,8 +11,8 @@
 #include "platform/headless/headless_device.h"
 #include "platform/program.h"
 #include "settings.h"
+#include "setup_shell.h"
 #include "setup_state.h"
-#include "shell.h"
 
 namespace {
 

@@ -12,7 +12,7 @@
 #include "platform/console.h"
 #include "platform/headless/headless_device.h"
 #include "png_shot.h"
-#include "shell.h"
+#include "setup_shell.h"
 #include "shell/shell.h"
 #include "test_folder.h"
 #include "zordan.h"

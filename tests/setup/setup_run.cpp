@@ -6,7 +6,7 @@
 #include <utility>
 
 #include "platform/console.h"
-#include "shell.h"
+#include "setup_shell.h"
 
 std::string Repeat(std::string_view keys, int times) {
   std::string all;

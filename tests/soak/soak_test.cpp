@@ -9,7 +9,7 @@
 #include "headless_run.h"
 #include "monkey.h"
 #include "settings.h"
-#include "shell.h"
+#include "setup_shell.h"
 #include "shell/shell.h"
 #include "test_folder.h"
 

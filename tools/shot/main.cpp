@@ -18,7 +18,7 @@
 #include "png_shot.h"
 #include "screen/screen.h"
 #include "settings.h"
-#include "shell.h"
+#include "setup_shell.h"
 #include "shell/shell.h"
 #include "words/words.h"
 

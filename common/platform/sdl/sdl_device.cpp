@@ -16,6 +16,7 @@
 #include "platform/fonts.h"
 #include "platform/keyboard.h"
 #include "platform/raster.h"
+#include "platform/utf8.h"
 #include "sdl_connection.h"
 #include "sdl_keys.h"
 
@@ -39,17 +40,7 @@ std::string TerminalText(std::string_view bytes) {
       out.push_back(static_cast<char>(byte));
       continue;
     }
-    const char32_t ch = byte == 0 ? U' ' : Cp437ToUnicode(byte);
-    if (ch < 0x80) {
-      out.push_back(static_cast<char>(ch));
-    } else if (ch < 0x800) {
-      out.push_back(static_cast<char>(0xC0 | (ch >> 6)));
-      out.push_back(static_cast<char>(0x80 | (ch & 0x3F)));
-    } else {
-      out.push_back(static_cast<char>(0xE0 | (ch >> 12)));
-      out.push_back(static_cast<char>(0x80 | ((ch >> 6) & 0x3F)));
-      out.push_back(static_cast<char>(0x80 | (ch & 0x3F)));
-    }
+    AppendUtf8(out, byte == 0 ? U' ' : Cp437ToUnicode(byte));
   }
   return out;
 }

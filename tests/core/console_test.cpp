@@ -3,16 +3,9 @@
 
 #include "headless_run.h"
 #include "platform/console.h"
+#include "text_screen.h"
 
 namespace {
-
-std::string Row(int row, int from = 1, int to = 80) {
-  std::string text;
-  for (int x = from; x <= to; ++x) text.push_back(static_cast<char>(platform::Text().cells[row - 1][x - 1].ch));
-  return text;
-}
-
-uint8_t Attr(int x, int y) { return platform::Text().cells[y - 1][x - 1].attr; }
 
 void InRun(const std::function<void()>& body) {
   platform::HeadlessDevice device;
@@ -45,16 +38,16 @@ TEST(Console, WrapsAtTheWindowEdgeAndScrollsOnlyTheWindow) {
     Write("top line");
     Window(11, 3, 20, 4);
     Write("0123456789abcdefghi");
-    EXPECT_EQ(Row(3, 11, 20), "0123456789");
-    EXPECT_EQ(Row(4, 11, 20), "abcdefghi ");
+    EXPECT_EQ(Cells(3, 11, 20), "0123456789");
+    EXPECT_EQ(Cells(4, 11, 20), "abcdefghi ");
     Write("j");  // the window's last cell: the cursor wraps and the window scrolls at once
-    EXPECT_EQ(Row(3, 11, 20), "abcdefghij");
-    EXPECT_EQ(Row(4, 11, 20), "          ");
+    EXPECT_EQ(Cells(3, 11, 20), "abcdefghij");
+    EXPECT_EQ(Cells(4, 11, 20), "          ");
     Write("X");
-    EXPECT_EQ(Row(4, 11, 20), "X         ");
-    EXPECT_EQ(Row(1, 1, 8), "top line");
+    EXPECT_EQ(Cells(4, 11, 20), "X         ");
+    EXPECT_EQ(Cells(1, 1, 8), "top line");
     WriteLn();
-    EXPECT_EQ(Row(3, 11, 20), "X         ");
+    EXPECT_EQ(Cells(3, 11, 20), "X         ");
     EXPECT_EQ(WhereX(), 1);
     EXPECT_EQ(WhereY(), 2);
   });
@@ -65,10 +58,10 @@ TEST(Console, GotoXYIsRelativeToTheWindowAndIgnoredOutsideIt) {
     Window(6, 5, 75, 19);
     GotoXY(2, 3);
     Write("a");
-    EXPECT_EQ(Row(7, 7, 7), "a");
+    EXPECT_EQ(Cells(7, 7, 7), "a");
     GotoXY(71, 1);  // beyond the window: the cursor stays
     Write("b");
-    EXPECT_EQ(Row(7, 8, 8), "b");
+    EXPECT_EQ(Cells(7, 8, 8), "b");
   });
 }
 
@@ -76,10 +69,10 @@ TEST(Console, ControlBytesAreGlyphsExceptCrLfBsBel) {
   InRun([] {
     GotoXY(1, 1);
     Write(std::string_view("\x1b[2J\x01\xb1", 6));
-    EXPECT_EQ(Row(1, 1, 6), std::string("\x1b[2J\x01\xb1", 6));
+    EXPECT_EQ(Cells(1, 1, 6), std::string("\x1b[2J\x01\xb1", 6));
     GotoXY(1, 2);
     Write("ab\bc\a\rZ");
-    EXPECT_EQ(Row(2, 1, 3), "Zc ");
+    EXPECT_EQ(Cells(2, 1, 3), "Zc ");
   });
 }
 
@@ -90,7 +83,7 @@ TEST(Console, FieldsNumbersAndStr) {
     Write(" - ");
     Write(-1100);
     WriteField("Konstantynopol", 10);  // longer text is never cut
-    EXPECT_EQ(Row(1, 1, 33), "      Ktos - -1100Konstantynopol ");
+    EXPECT_EQ(Cells(1, 1, 33), "      Ktos - -1100Konstantynopol ");
     EXPECT_EQ(Str(-32768), "-32768");
     EXPECT_EQ(Str(0), "0");
   });

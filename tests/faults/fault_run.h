@@ -13,8 +13,6 @@
 enum class Program { Vyx, Setup, Zordan };
 const char* ProgramName(Program program);
 
-// The data files of the game folder (everything but the programs and SETUP.GRA).
-inline const std::vector<std::string> kDataFiles = {"EGAVGA.BGI", "TRIP.CHR", "SANS.CHR", "Vyx1.dat", "Vyx2.dat"};
 
 std::string RecordBytes(const GameSettings& record);
 GameSettings DefaultRecord();
@@ -22,7 +20,7 @@ GameSettings DefaultRecord();
 class FaultRun {
  public:
   // A folder with `dataFiles` copied from the game folder and SETUP.GRA holding `settingsFile`.
-  explicit FaultRun(const std::string& settingsFile, const std::vector<std::string>& dataFiles = kDataFiles);
+  explicit FaultRun(const std::string& settingsFile, const std::vector<std::string>& dataFiles = kGameFiles);
 
   const TestFolder& Folder() const { return folder_; }
   platform::HeadlessDevice& Device() { return device_; }

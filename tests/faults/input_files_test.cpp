@@ -202,7 +202,7 @@ Picture ExpectedMainMenu(bool triplex, bool sansSerif) {
       {platform::kSansSerifFont, 4, 4, 200, 310, "ESC - Wyjscie"},
   };
   Picture picture;
-  TestFolder folder(kDataFiles);
+  TestFolder folder(kGameFiles);
   platform::HeadlessDevice device;
   RunHeadless(device, [&] {
     int16_t driver = 0, mode = 0;

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "fuzz_folder.h"
+#include "game_files.h"
 #include "platform/console.h"
 #include "platform/graphics.h"
 #include "platform/headless/headless_device.h"
@@ -15,7 +16,7 @@ namespace {
 void CopyGameFiles() {
   static bool copied = false;
   if (copied) return;
-  for (const char* name : {"EGAVGA.BGI", "TRIP.CHR", "SANS.CHR"})
+  for (const auto& name : kGraphicsFiles)
     std::filesystem::copy_file(std::filesystem::path(VYX_GAME_DIR) / name, name,
                                std::filesystem::copy_options::overwrite_existing);
   copied = true;

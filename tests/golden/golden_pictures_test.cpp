@@ -28,7 +28,7 @@ struct Program {
   std::vector<std::string> files;  // from the game folder
 };
 
-const Program kVyx{VyxMain, {"EGAVGA.BGI", "TRIP.CHR", "SANS.CHR", "Vyx1.dat", "Vyx2.dat", "SETUP.GRA"}};
+const Program kVyx{VyxMain, kGameFilesAndSettings};
 const Program kSetup{RunSetup, {"SETUP.GRA"}};
 const Program kZordan{ZordanMain, {}};
 

@@ -31,7 +31,7 @@ struct Outcome {
 
 // Vyx in a folder with the game files and the default SETUP.GRA of the game folder.
 Outcome RunVyx(ReplayDevice& device) {
-  TestFolder folder({"EGAVGA.BGI", "TRIP.CHR", "SANS.CHR", "Vyx1.dat", "Vyx2.dat", "SETUP.GRA"});
+  TestFolder folder(kGameFilesAndSettings);
   Outcome outcome;
   try {
     outcome.exitCode = RunHeadless(device, VyxMain, kSeed).exitCode;

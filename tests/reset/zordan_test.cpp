@@ -12,6 +12,7 @@
 #include "platform/file_system.h"
 #include "platform/keyboard.h"
 #include "test_folder.h"
+#include "text_screen.h"
 #include "zordan.h"
 
 namespace {
@@ -21,8 +22,6 @@ using platform::Script;
 
 const std::string kQuestion = "Czy napewno chcesz utworzyc pli SETUP.GRA na nowo ? [T\\N]:";
 const std::string kGoodbye = "Koniec programu.";
-
-std::string Padded(const std::string& text) { return text + std::string(80 - text.size(), ' '); }
 
 // Keys that are no answer: Esc, Enter, other letters, an arrow (0 then 72), Ctrl+T.
 Script NonAnswers() {

@@ -38,30 +38,7 @@ void SetupRun::Stop(const platform::Script& script) {
 
 void SetupRun::Stop(std::string_view keys) { Stop(platform::Script().Keys(keys)); }
 
-std::string Row(int row) {
-  std::string text;
-  for (const auto& cell : platform::Text().cells[row - 1]) text.push_back(static_cast<char>(cell.ch));
-  return text;
-}
-
-uint8_t Attr(int column, int row) { return platform::Text().cells[row - 1][column - 1].attr; }
-
-std::string Cells(int row, int first, int last) { return Row(row).substr(first - 1, last - first + 1); }
-
-std::string Trimmed(std::string text) {
-  text.erase(text.find_last_not_of(' ') + 1);
-  return text;
-}
-
 std::string PageLine(int line) { return Trimmed(Cells(4 + line, 6, 75)); }
-
-int CursorColumn() { return platform::Text().cursorX + 1; }
-int CursorRow() { return platform::Text().cursorY + 1; }
-
-std::string Padded(std::string text, size_t width) {
-  text.resize(width, ' ');
-  return text;
-}
 
 // The main screen's rows as characters.
 std::string FreshRow(int row) {

@@ -9,6 +9,7 @@
 #include "settings.h"
 #include "settings_bytes.h"
 #include "test_folder.h"
+#include "text_screen.h"
 
 
 // Key codes as typed: the capital letters P and H are the scan codes of Down and Up,
@@ -45,20 +46,8 @@ class SetupRun {
   platform::HeadlessDevice device_;
 };
 
-// The text screen, code page 437 bytes, 1-based.
-std::string Row(int row);
-uint8_t Attr(int column, int row);
-// Columns `first` to `last` of a row.
-std::string Cells(int row, int first, int last);
 // Line `line` (1-based) of the page window: columns 6 to 75 of row 4 + line, trailing blanks cut.
 std::string PageLine(int line);
-// The text cursor, 1-based screen cell.
-int CursorColumn();
-int CursorRow();
-// Trailing blanks cut.
-std::string Trimmed(std::string text);
-// `text` filled with blanks to `width` columns.
-std::string Padded(std::string text, size_t width = 80);
 // The main screen as a fresh start draws it: frame, title row, bar, empty menu area, all on blue.
 std::string FreshRow(int row);
 void ExpectFreshScreen();

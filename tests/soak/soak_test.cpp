@@ -15,8 +15,6 @@
 
 namespace {
 
-const std::vector<std::string> kGameFiles = {"EGAVGA.BGI", "TRIP.CHR", "SANS.CHR", "Vyx1.dat", "Vyx2.dat"};
-
 std::string Settings(int controlMode, int playersMode, int wordLevel, int computerIq) {
   GameSettings settings;
   DefaultSettings(settings);

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "game_files.h"
 #include "settings_bytes.h"  // most tests that need a folder need a record too
 
 class TestFolder {

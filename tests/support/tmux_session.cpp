@@ -10,6 +10,8 @@
 #include <stdexcept>
 #include <thread>
 
+#include "test_labels.h"
+
 namespace {
 
 struct Output {
@@ -79,6 +81,7 @@ bool TmuxAvailable() { return Succeeded(RunTmux({"-V"})); }
 TmuxSession::TmuxSession(const std::filesystem::path& program, const std::filesystem::path& folder,
                          const TmuxOptions& options)
     : socket_(NewSocketName()), target_("vyx") {
+  ExpectTestLabel("terminal", "a program in tmux");
   std::string pattern = (std::filesystem::temp_directory_path() / "vyx-tmux-XXXXXX").string();
   if (!mkdtemp(pattern.data())) throw std::runtime_error("mkdtemp failed");
   statusFolder_ = pattern;

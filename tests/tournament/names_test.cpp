@@ -11,6 +11,7 @@
 #include "platform/graphics.h"
 #include "shell/shell.h"
 #include "test_folder.h"
+#include "text_screen.h"
 
 namespace {
 
@@ -21,12 +22,7 @@ class Names : public testing::Test {
   TestFolder folder_{kGameFiles};
 };
 
-std::string Row(int row) {
-  std::string text;
-  for (const auto& cell : platform::Text().cells[row - 1]) text.push_back(static_cast<char>(cell.ch));
-  while (!text.empty() && text.back() == ' ') text.pop_back();
-  return text;
-}
+std::string TrimmedRow(int row) { return Trimmed(Row(row)); }
 
 uint8_t Attr(int column, int row) { return platform::Text().cells[row - 1][column - 1].attr; }
 
@@ -47,10 +43,10 @@ TEST_F(Names, OnePlayerPromptOnBlueAnEmptyNameIsAskedAgainAtTheSamePlace) {
   WatchedDevice device(Script().Keys("\r\r"));
   RunTournament(device);
   EXPECT_FALSE(platform::GraphicsActive());
-  EXPECT_EQ(Row(10), std::string(21, ' ') + "Podaj imie gracza (max 10 zn.):");
+  EXPECT_EQ(TrimmedRow(10), std::string(21, ' ') + "Podaj imie gracza (max 10 zn.):");
   for (int row = 1; row <= 25; ++row) {
     if (row != 10) {
-      EXPECT_EQ(Row(row), "") << row;
+      EXPECT_EQ(TrimmedRow(row), "") << row;
     }
     for (int column = 1; column <= 80; ++column) EXPECT_EQ(Attr(column, row) >> 4, 1) << column << "," << row;
   }
@@ -65,12 +61,12 @@ TEST_F(Names, TwoPlayersAreAskedOneAfterTheOtherAnyOtherModeToo) {
     NewGame(mode);
     WatchedDevice first;
     RunTournament(first);
-    EXPECT_EQ(Row(10), std::string(21, ' ') + "Podaj imie gracza nr.1 (max 10 zn.):");
+    EXPECT_EQ(TrimmedRow(10), std::string(21, ' ') + "Podaj imie gracza nr.1 (max 10 zn.):");
     NewGame(mode);
     WatchedDevice second(Script().Keys("Ala\r\r"));
     RunTournament(second);
-    EXPECT_EQ(Row(10), std::string(24, ' ') + "Teraz imie drugiego gracza:");
-    EXPECT_EQ(Row(11), "");
+    EXPECT_EQ(TrimmedRow(10), std::string(24, ' ') + "Teraz imie drugiego gracza:");
+    EXPECT_EQ(TrimmedRow(11), "");
     EXPECT_EQ(platform::Text().cursorX, 29);
     EXPECT_EQ(platform::Text().cursorY, 10);
     EXPECT_EQ(game.playerName1.Text(), "Ala");
@@ -84,8 +80,8 @@ TEST_F(Names, NamesAreTakenAsTypedUpToTheLineLimitThenChanceNamesWhoBegins) {
   std::string begins;
   uint8_t beginsAttr = 0;
   device.onStep = [&] {
-    if (!begins.empty() || Row(10).find("Gre rozpocznie") == std::string::npos) return;
-    begins = Row(10);
+    if (!begins.empty() || TrimmedRow(10).find("Gre rozpocznie") == std::string::npos) return;
+    begins = TrimmedRow(10);
     beginsAttr = Attr(30, 10);
     throw StopRun{};
   };
@@ -106,8 +102,8 @@ TEST_F(Names, EitherPlayerMayBeginTheComputerToo) {
     std::string begins;
     int player = 0;
     device.onStep = [&] {
-      if (Row(10).find("Gre rozpocznie") == std::string::npos) return;
-      begins = Row(10).substr(29);
+      if (TrimmedRow(10).find("Gre rozpocznie") == std::string::npos) return;
+      begins = TrimmedRow(10).substr(29);
       player = game.currentPlayer;
       throw StopRun{};
     };

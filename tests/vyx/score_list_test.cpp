@@ -51,7 +51,7 @@ class ScoreListRun {
   const std::string& KeysLeft() const { return keysLeft_; }
 
  private:
-  TestFolder folder_{{"EGAVGA.BGI", "TRIP.CHR", "SANS.CHR"}};
+  TestFolder folder_{kGraphicsFiles};
   platform::HeadlessDevice device_;
   int64_t returnedAtMs_ = -1;
   std::string keysLeft_;

@@ -8,6 +8,7 @@
 
 #include "platform/raster.h"
 #include "shell/shell.h"
+#include "text_screen.h"
 
 namespace fs = std::filesystem;
 
@@ -27,7 +28,7 @@ platform::Script PointAndClick(platform::Script script, int x, int y) {
 
 VyxRun::VyxRun(const GameSettings& record) : VyxRun(RecordBytes(record)) {}
 
-VyxRun::VyxRun(const std::string& fileBytes) : folder_({"EGAVGA.BGI", "TRIP.CHR", "SANS.CHR"}) {
+VyxRun::VyxRun(const std::string& fileBytes) : folder_(kGraphicsFiles) {
   folder_.WriteFile(kSettingsFileName, fileBytes);
   // A run left waiting in a polling loop after its script fails soon.
   device_.SetIdleBudgetMs(5'000);
@@ -111,11 +112,7 @@ std::set<uint8_t> ChangedColours(const Picture& before, const Picture& after) {
 
 // ---- screens --------------------------------------------------------------------
 
-std::string TrimmedRow(platform::HeadlessDevice& device, int row) {
-  std::string text = device.TextRow(row);
-  text.erase(text.find_last_not_of(' ') + 1);
-  return text;
-}
+std::string TrimmedRow(platform::HeadlessDevice& device, int row) { return Trimmed(device.TextRow(row)); }
 
 Screen CurrentScreen(platform::HeadlessDevice& device) {
   if (!device.InGraphics()) {

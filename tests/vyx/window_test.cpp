@@ -35,7 +35,7 @@ class VyxWindow : public XvfbTest {
     XvfbTest::SetUp();
     if (IsSkipped() || HasFatalFailure()) return;
     menu_ = MainMenuPicture();
-    folder_.emplace(std::vector<std::string>{"EGAVGA.BGI", "TRIP.CHR", "SANS.CHR"});
+    folder_.emplace(kGraphicsFiles);
     folder_->WriteFile(kSettingsFileName, settings_);
   }
 
@@ -101,7 +101,7 @@ TEST_F(VyxWindow, TheCloseButtonDuringTheTitleLeavesAsEscDoes) {
 // No display: no window and no pointer, so the Mouse mode's message reaches the
 // terminal Vyx was started from.
 TEST(VyxWithoutDisplay, TheMouseMessageGoesToStandardOutputAndTheFileStays) {
-  TestFolder folder({"EGAVGA.BGI", "TRIP.CHR", "SANS.CHR"});
+  TestFolder folder(kGraphicsFiles);
   const std::string settings = RecordBytes(RecordWithControlMode(1));
   folder.WriteFile(kSettingsFileName, settings);
   const char* display = std::getenv("DISPLAY");

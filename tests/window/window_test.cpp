@@ -36,7 +36,7 @@ class WindowTest : public XvfbTest {
   void SetUp() override {
     XvfbTest::SetUp();
     if (IsSkipped() || HasFatalFailure()) return;
-    folder_.emplace(std::vector<std::string>{"EGAVGA.BGI", "TRIP.CHR", "SANS.CHR"});
+    folder_.emplace(kGraphicsFiles);
   }
 
   void Start(const std::string& mode, const std::string& firstLine) {

@@ -17,8 +17,6 @@
 
 namespace {
 
-const std::vector<std::string> kGraphicsFiles = {"EGAVGA.BGI", "TRIP.CHR", "SANS.CHR"};
-
 Screen CopyOfScreen() { return std::make_shared<platform::Framebuffer>(platform::Frame()); }
 
 // Draws in a program run of its own and hands back the screen.

@@ -11,10 +11,6 @@
 #include "headless_run.h"
 #include "platform/headless/headless_device.h"
 
-// The files a game run reads from its folder.
-inline const std::vector<std::string> kGameFiles = {"EGAVGA.BGI", "TRIP.CHR", "SANS.CHR", "Vyx1.dat",
-                                                    "Vyx2.dat"};
-
 class WatchedDevice : public platform::HeadlessDevice {
  public:
   using HeadlessDevice::HeadlessDevice;

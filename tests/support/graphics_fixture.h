@@ -12,8 +12,6 @@
 #include "platform/raster.h"
 #include "test_folder.h"
 
-inline const std::vector<std::string> kGraphicsFiles = {"EGAVGA.BGI", "TRIP.CHR", "SANS.CHR"};
-
 // Runs `body` with graphics started (detected driver and mode).
 inline RunResult RunWithGraphics(const std::function<void()>& body) {
   TestFolder folder(kGraphicsFiles);

@@ -13,6 +13,8 @@
 #include <filesystem>
 #include <stdexcept>
 
+#include "test_labels.h"
+
 namespace {
 
 Display* Dpy(void* display) { return static_cast<Display*>(display); }
@@ -78,6 +80,7 @@ std::optional<std::string> RunTool(const std::vector<std::string>& args, Ms time
 }
 
 XDisplay::XDisplay(int width, int height) {
+  ExpectTestLabel("window", "an Xvfb display");
   // Xvfb picks a free display number and writes it to the pipe once it takes connections.
   int fds[2];
   if (pipe(fds) != 0) throw std::runtime_error("pipe failed");

@@ -1,18 +1,21 @@
 #include "replay_device.h"
 
-#include <string_view>
-
 #include "platform/console.h"
 #include "platform/keyboard.h"
 #include "platform/raster.h"
 
-size_t ScreenFingerprint(bool inGraphics) {
-  const auto& frame = platform::Frame();
-  const auto& text = platform::Text();
-  const std::hash<std::string_view> hash;
-  const size_t pixels = hash({reinterpret_cast<const char*>(&frame.pixels), sizeof frame.pixels});
-  const size_t cells = hash({reinterpret_cast<const char*>(&text.cells), sizeof text.cells});
-  return (pixels * 31 + cells) * 2 + inGraphics;
+uint64_t ScreenChecksum(bool inGraphics) {
+  uint64_t sum = 0xCBF29CE484222325ULL;
+  const auto add = [&sum](uint8_t byte) { sum = (sum ^ byte) * 0x100000001B3ULL; };
+  for (const auto& row : platform::Frame().pixels)
+    for (const uint8_t pixel : row) add(pixel);
+  for (const auto& row : platform::Text().cells)
+    for (const auto& cell : row) {
+      add(cell.ch);
+      add(cell.attr);
+    }
+  add(inGraphics ? 1 : 0);
+  return sum;
 }
 
 ReplayDevice::ReplayDevice(const KeyTrace& trace) : HeadlessDevice(TraceScript(trace)) {
@@ -23,7 +26,7 @@ ReplayDevice::ReplayDevice(Player player) : player_(std::move(player)) {}
 
 void ReplayDevice::NoteScreensUpTo(int64_t ms) {
   for (; nextKeyTime_ < keyTimes_.size() && keyTimes_[nextKeyTime_] <= ms; ++nextKeyTime_)
-    screens_.push_back(ScreenFingerprint(InGraphics()));
+    screens_.push_back(ScreenChecksum(InGraphics()));
 }
 
 void ReplayDevice::Poll(int maxWaitMs) {

@@ -1,8 +1,13 @@
 // A whole two-player tournament replayed from its key trace with a fixed seed:
-// every replay meets the same screens and leaves the same SETUP.GRA, which is
-// also the stored one. VYX_REWRITE_GOLDEN=1 records the trace again first.
+// every replay meets the same screens and leaves the same SETUP.GRA, and both
+// are the stored ones (a checksum of each screen the keys meet, and the file).
+// VYX_REWRITE_GOLDEN=1 records the trace again first.
 #include <gtest/gtest.h>
 
+#include <cinttypes>
+#include <cstdio>
+#include <sstream>
+#include <string>
 #include <vector>
 
 #include "game_state.h"
@@ -20,13 +25,14 @@ namespace {
 
 constexpr uint64_t kSeed = 1;
 const char* const kTraceFile = "replay/tournament.keys";
+const char* const kScreensFile = "replay/screens.txt";
 
 struct Outcome {
   int exitCode = -1;
   int lastWord = 0;
   std::string file;  // SETUP.GRA afterwards
-  std::vector<size_t> screens;
-  size_t finalScreen = 0;
+  std::vector<uint64_t> screens;
+  uint64_t finalScreen = 0;
 };
 
 // Vyx in a folder with the game files and the default SETUP.GRA of the game folder.
@@ -42,7 +48,7 @@ Outcome RunVyx(ReplayDevice& device) {
   outcome.lastWord = game.wordNumber;
   outcome.file = folder.ReadFile(kSettingsFileName);
   outcome.screens = device.ScreensSeen();
-  outcome.finalScreen = ScreenFingerprint(device.InGraphics());
+  outcome.finalScreen = ScreenChecksum(device.InGraphics());
   return outcome;
 }
 
@@ -78,6 +84,31 @@ KeyTrace Record() {
   return device.Recorded();
 }
 
+// One line per moment of the trace: its time and the checksum of the screen its
+// keys meet; then the screen the run ends on.
+std::string ScreensText(const KeyTrace& trace, const Outcome& outcome) {
+  std::string text = "# The screen each line of tournament.keys meets: its time, the screen's checksum.\n";
+  char line[64];
+  for (size_t i = 0; i < outcome.screens.size() && i < trace.size(); ++i) {
+    std::snprintf(line, sizeof line, "%lld %016" PRIx64 "\n", static_cast<long long>(trace[i].atMs), outcome.screens[i]);
+    text += line;
+  }
+  std::snprintf(line, sizeof line, "end %016" PRIx64 "\n", outcome.finalScreen);
+  return text + line;
+}
+
+// The first line of `actual` that differs from the stored screens, for the message.
+std::string FirstDifferentScreen(const std::string& actual) {
+  std::istringstream now(actual), stored(ReadBytes(GoldenPath(kScreensFile)));
+  std::string a, b;
+  for (int number = 1;; ++number) {
+    const bool moreNow = static_cast<bool>(std::getline(now, a)), moreStored = static_cast<bool>(std::getline(stored, b));
+    if (!moreNow && !moreStored) return "none";
+    if (a != b || moreNow != moreStored)
+      return "line " + std::to_string(number) + ": \"" + (moreNow ? a : "") + "\", stored \"" + (moreStored ? b : "") + "\"";
+  }
+}
+
 TEST(Replay, ATournamentReplaysToTheSameScreensAndTheStoredFile) {
   KeyTrace trace;
   if (RewritingGolden()) {
@@ -98,6 +129,8 @@ TEST(Replay, ATournamentReplaysToTheSameScreensAndTheStoredFile) {
   EXPECT_EQ(second.finalScreen, first.finalScreen);
   EXPECT_EQ(second.file, first.file);
   EXPECT_TRUE(MatchesGoldenBytes("replay/SETUP.GRA", first.file));
+  const std::string screens = ScreensText(trace, first);
+  EXPECT_TRUE(MatchesGoldenBytes(kScreensFile, screens)) << "first different screen: " << FirstDifferentScreen(screens);
 }
 
 }  // namespace

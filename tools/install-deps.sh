@@ -8,19 +8,28 @@ packages=(
   libncurses-dev libsdl2-dev zlib1g-dev
   libgtest-dev
   hershey-fonts-data console-setup-linux
-  tmux xvfb xauth xdotool x11-apps imagemagick
+  tmux xvfb xauth xdotool
   wpolish
-  clang libclang-rt-14-dev
+  clang
 )
 
-missing=()
-for package in "${packages[@]}"; do
-  dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed" || missing+=("$package")
-done
-
-if ((${#missing[@]})); then
+updated=false
+install_missing() {
+  local missing=() package
+  for package in "$@"; do
+    dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed" || missing+=("$package")
+  done
+  ((${#missing[@]})) || return 0
   echo "Installing: ${missing[*]}"
   export DEBIAN_FRONTEND=noninteractive
-  apt-get update -qq
+  if ! $updated; then
+    apt-get update -qq
+    updated=true
+  fi
   apt-get install -y -qq --no-install-recommends "${missing[@]}"
-fi
+}
+
+install_missing "${packages[@]}"
+# libFuzzer and the sanitizer runtimes of the clang that is installed.
+clang_major=$(clang -dumpversion | cut -d. -f1)
+install_missing "libclang-rt-${clang_major}-dev"

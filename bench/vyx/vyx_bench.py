@@ -5,6 +5,9 @@
                                           (control-mode byte MODE), and peak memory
   vyx_bench.py VYX FOLDER title           wall time of the title sequence without a skip,
                                           time from start to the first picture, peak memory
+  vyx_bench.py VYX FOLDER fullscreen      peak memory after Alt+Enter in the main menu
+  vyx_bench.py VYX FOLDER latency TOOL    key press to picture in the settings menu
+                                          (TOOL: key_latency), median and 99th percentile
 
 Run on a display (bench/vyx/run.sh starts Xvfb); FOLDER holds the driver and the fonts.
 """
@@ -99,6 +102,42 @@ def title(vyx, folder):
     print(f"peak_rss_kib {usage.ru_maxrss}")
 
 
+def enter_menu(vyx, folder, mode=0):
+    """Vyx started and past its title, in the main menu; the process and its window."""
+    write_settings(folder, mode)
+    process = start(vyx, folder)
+    window = wait_for_window()
+    xdotool("windowfocus", "--sync", window)
+    xdotool("key", "Return")
+    time.sleep(2.0)  # the title ends at its first skip check, 1 s in
+    return process, window
+
+
+def fullscreen(vyx, folder):
+    process, window = enter_menu(vyx, folder)
+    xdotool("key", "alt+Return")
+    time.sleep(2.0)
+    print(f"fullscreen_size {xdotool('getwindowgeometry', window).split()[-1]}")
+    xdotool("key", "Escape")
+    usage = finish(process)
+    print(f"exit_code {process.returncode}")
+    print(f"peak_rss_kib {usage.ru_maxrss}")
+
+
+def latency(vyx, folder, tool):
+    process, window = enter_menu(vyx, folder)
+    xdotool("key", "b")  # the settings menu: its option menus come and go at once
+    time.sleep(1.0)
+    result = subprocess.run([tool, window, "a", "Escape", "40"], capture_output=True, text=True)
+    sys.stdout.write(result.stdout)
+    xdotool("key", "Escape")
+    time.sleep(0.5)
+    xdotool("key", "Escape")
+    time.sleep(0.5)
+    xdotool("key", "Escape")
+    finish(process)
+
+
 def main():
     if len(sys.argv) < 4:
         sys.exit(__doc__)
@@ -107,6 +146,10 @@ def main():
         menu_cpu(vyx, folder, int(sys.argv[4]))
     elif figure == "title":
         title(vyx, folder)
+    elif figure == "fullscreen":
+        fullscreen(vyx, folder)
+    elif figure == "latency" and len(sys.argv) == 5:
+        latency(vyx, folder, sys.argv[4])
     else:
         sys.exit(__doc__)
 

@@ -1,16 +1,20 @@
 // Figures of the window backend, printed as "name value" lines:
 //   window_bench delay: wall time of 100 x (one Rectangle, Delay(10)), ideally 1000 ms
 //   window_bench poll:  share of one core used by KeyPressed polled without pause for 10 s
+//   window_bench present: microseconds per present at the window's start scale: the
+//                         whole picture changed, one letter drawn, nothing drawn
 // Run in a folder with EGAVGA.BGI, on a display.
 #include <sys/resource.h>
 
 #include <chrono>
 #include <cstdio>
-#include <cstring>
+#include <string>
 
 #include "platform/graphics.h"
+#include "platform/device.h"
 #include "platform/keyboard.h"
 #include "platform/program.h"
+#include "platform/raster.h"
 #include "platform/sdl/sdl_device.h"
 #include "platform/timing.h"
 
@@ -58,13 +62,39 @@ void IdlePolling() {
               polls / wall);
 }
 
+// Mean wall microseconds of `present` (one Poll(0) after `draw`), over 200 rounds.
+template <typename Draw>
+double PresentMicroseconds(Draw draw) {
+  double total = 0;
+  constexpr int kRounds = 200;
+  for (int i = 0; i < kRounds; ++i) {
+    draw(i);
+    const auto start = Clock::now();
+    platform::CurrentDevice().Poll(0);
+    total += std::chrono::duration<double, std::micro>(Clock::now() - start).count();
+  }
+  return total / kRounds;
+}
+
+void PresentCost() {
+  StartGraphics();
+  std::printf("whole_picture_us %.0f\n", PresentMicroseconds([](int i) { platform::ClearFrame(i % 2 ? 1 : 14); }));
+  std::printf("one_letter_us %.0f\n", PresentMicroseconds([](int i) {
+                SetColor(i % 2 ? 4 : 15);
+                OutTextXY(300, 200, "W");
+              }));
+  std::printf("nothing_drawn_us %.0f\n", PresentMicroseconds([](int) {}));
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 2 || (std::strcmp(argv[1], "delay") != 0 && std::strcmp(argv[1], "poll") != 0)) {
-    std::fprintf(stderr, "usage: window_bench delay|poll\n");
+  const std::string mode = argc == 2 ? argv[1] : "";
+  void (*body)() = mode == "delay" ? DelayPace : mode == "poll" ? IdlePolling : mode == "present" ? PresentCost : nullptr;
+  if (!body) {
+    std::fprintf(stderr, "usage: window_bench delay|poll|present\n");
     return 2;
   }
   platform::SdlDevice device;
-  return RunProgram(device, std::strcmp(argv[1], "delay") == 0 ? DelayPace : IdlePolling);
+  return RunProgram(device, body);
 }

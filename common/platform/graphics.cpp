@@ -1,16 +1,14 @@
 #include "graphics.h"
 
-#include <cstdio>
 #include <fstream>
 #include <optional>
 #include <sstream>
 #include <string>
 
-#include "console.h"
 #include "device.h"
 #include "font_bitmap.h"
 #include "font_stroked.h"
-#include "halt.h"
+#include "program.h"
 #include "raster.h"
 
 namespace platform {
@@ -75,11 +73,7 @@ std::optional<DriverDescription> ReadDriver(const std::string& path) {
 // the graphics library does.
 void RequireGraphics() {
   if (state.active) return;
-  static constexpr char kMessage[] = "BGI Error: Graphics not initialized (use InitGraph)";
-  WriteLn(kMessage);
-  std::fprintf(stderr, "%s\n", kMessage);
-  std::fflush(stderr);
-  Halt(1);
+  EndWithError(1, "BGI Error: Graphics not initialized (use InitGraph)");
 }
 
 const StrokedFont* StrokedFontInForce() {

@@ -35,8 +35,12 @@ void ResetRun() {
 void RunError(int code, const std::string& where) {
   char line[512];
   std::snprintf(line, sizeof line, "Runtime error %03d at %s.", code, where.c_str());
+  EndWithError(code, line);
+}
+
+void EndWithError(int code, const std::string& line) {
   WriteLn(line);
-  pendingError = std::string(line) + "\n";
+  pendingError = line + "\n";
   Halt(code);
 }
 

@@ -6,9 +6,11 @@
 #include "device.h"
 #include "halt.h"
 
-// The failed I/O check: "Runtime error NNN at WHERE" on the screen and on
-// standard error, then Halt(code).
+// The failed I/O check: "Runtime error NNN at WHERE" as EndWithError shows it.
 [[noreturn]] void RunError(int code, const std::string& where);
+// An error that ends the program: the line on the screen and, once the screen is
+// put away, on standard error (unless the terminal shows it already), then Halt(code).
+[[noreturn]] void EndWithError(int code, const std::string& line);
 
 // Runs one program on `device`: resets the platform state, runs `body`, and
 // returns the exit code (0 when `body` returns). The device is shut down on

@@ -6,6 +6,17 @@
 
 namespace platform {
 
+void ScreenArea::Add(int x, int y) {
+  if (Empty()) {
+    *this = {x, y, x + 1, y + 1};
+    return;
+  }
+  x0 = std::min(x0, x);
+  y0 = std::min(y0, y);
+  x1 = std::max(x1, x + 1);
+  y1 = std::max(y1, y + 1);
+}
+
 Framebuffer& Frame() {
   static Framebuffer frame{};
   return frame;
@@ -31,6 +42,7 @@ void Plot(long long x, long long y, uint8_t colour) {
   if (pixel == colour) return;
   pixel = colour;
   ++Frame().version;
+  Frame().changed.Add(static_cast<int>(x), static_cast<int>(y));
 }
 
 // The Bresenham line in closed form: at step i along the major axis the minor
@@ -101,6 +113,7 @@ void ClearFrame(uint8_t colour) {
   auto& frame = Frame();
   std::fill(&frame.pixels[0][0], &frame.pixels[0][0] + sizeof frame.pixels, colour);
   ++frame.version;
+  frame.changed = {0, 0, kScreenWidth, kScreenHeight};
 }
 
 void RasterLine(int x1, int y1, int x2, int y2, uint8_t colour) {

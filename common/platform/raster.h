@@ -7,9 +7,19 @@ namespace platform {
 inline constexpr int kScreenWidth = 640;
 inline constexpr int kScreenHeight = 480;
 
+// A rectangle of the screen, right and bottom edges excluded; empty when x1 <= x0.
+struct ScreenArea {
+  int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+  bool Empty() const { return x1 <= x0 || y1 <= y0; }
+  void Add(int x, int y);  // grows to hold the pixel
+};
+
 struct Framebuffer {
   uint8_t pixels[kScreenHeight][kScreenWidth];
   uint64_t version = 0;  // bumped on every change
+  // What changed since the backend last showed the frame (it empties it then),
+  // so a present copies only that part.
+  ScreenArea changed;
 };
 
 Framebuffer& Frame();

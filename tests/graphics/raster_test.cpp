@@ -130,13 +130,24 @@ TEST(RasterClipping, DrawingOffTheScreenChangesNothing) {
   EXPECT_EQ(GetPixel(0, 480), 0);
 }
 
-TEST(RasterFrame, VersionMovesOnlyWhenAPixelChanges) {
+TEST(RasterFrame, VersionAndChangedAreaMoveOnlyWhenAPixelChanges) {
   ClearFrame(0);
+  auto& changed = platform::Frame().changed;
+  EXPECT_EQ(changed.x1 - changed.x0, 640);
+  EXPECT_EQ(changed.y1 - changed.y0, 480);
+  changed = {};
   auto version = platform::Frame().version;
   platform::PutPixel(5, 5, 0);
+  platform::RasterLine(-10, 3, -1, 3, 15);
   EXPECT_EQ(platform::Frame().version, version);
+  EXPECT_TRUE(changed.Empty());
   platform::PutPixel(5, 5, 9);
+  platform::RasterLine(20, 7, 30, 9, 9);
   EXPECT_GT(platform::Frame().version, version);
+  EXPECT_EQ(changed.x0, 5);
+  EXPECT_EQ(changed.y0, 5);
+  EXPECT_EQ(changed.x1, 31);
+  EXPECT_EQ(changed.y1, 10);
   EXPECT_EQ(GetPixel(5, 5), 9);
   version = platform::Frame().version;
   ClearFrame(0);

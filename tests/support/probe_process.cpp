@@ -18,23 +18,28 @@ ProbeProcess::ProbeProcess(const std::vector<std::string>& command, const std::f
   std::vector<char*> argv;
   for (const auto& arg : command) argv.push_back(const_cast<char*>(arg.c_str()));
   argv.push_back(nullptr);
-  int fds[2];
-  if (pipe2(fds, O_CLOEXEC) != 0) throw std::runtime_error("pipe failed");
+  int fds[2], errFds[2];
+  if (pipe2(fds, O_CLOEXEC) != 0 || pipe2(errFds, O_CLOEXEC) != 0) throw std::runtime_error("pipe failed");
+  fcntl(errFds[0], F_SETFL, O_NONBLOCK);  // read when asked, never waited on
   const pid_t pid = fork();
   if (pid < 0) throw std::runtime_error("fork failed");
   if (pid == 0) {
     if (chdir(folder.c_str()) != 0) _exit(126);
     dup2(fds[1], STDOUT_FILENO);
+    dup2(errFds[1], STDERR_FILENO);
     execv(argv[0], argv.data());
     _exit(127);
   }
   close(fds[1]);
+  close(errFds[1]);
   pid_ = pid;
   out_ = fds[0];
+  err_ = errFds[0];
 }
 
 ProbeProcess::~ProbeProcess() {
   if (out_ >= 0) close(out_);
+  if (err_ >= 0) close(err_);
   if (pid_ > 0) {
     kill(pid_, SIGKILL);
     waitpid(pid_, nullptr, 0);
@@ -70,4 +75,10 @@ std::optional<int> ProbeProcess::WaitForExit(Ms timeout) {
   pid_ = -1;
   if (!WIFEXITED(status)) return std::nullopt;
   return WEXITSTATUS(status);
+}
+
+std::string ProbeProcess::ErrorOutput() {
+  char buffer[1024];
+  for (ssize_t n; (n = read(err_, buffer, sizeof buffer)) > 0;) errors_.append(buffer, n);
+  return errors_;
 }

@@ -11,6 +11,7 @@
 class ProbeProcess {
  public:
   // Runs `program mode` in `folder`; the program alone when `mode` is empty.
+  // Standard error is kept for ErrorOutput.
   ProbeProcess(const std::filesystem::path& program, const std::string& mode,
                const std::filesystem::path& folder);
   // Runs `command` (the program, then its arguments; no shell) in `folder`.
@@ -25,10 +26,15 @@ class ProbeProcess {
   const std::vector<std::string>& Lines() const { return lines_; }
   // The exit code; nullopt when it still runs at the timeout or died of a signal.
   std::optional<int> WaitForExit(Ms timeout = Ms(10000));
+  int Pid() const { return pid_; }
+  // What the program wrote to standard error so far (all of it once it has ended).
+  std::string ErrorOutput();
 
  private:
   int pid_ = -1;
   int out_ = -1;
+  int err_ = -1;
+  std::string errors_;
   std::string pending_;
   std::vector<std::string> lines_;
 };

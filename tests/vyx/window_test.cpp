@@ -5,7 +5,10 @@
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <optional>
+#include <set>
+#include <string>
 
 #include "platform/raster.h"
 #include "probe_process.h"
@@ -98,25 +101,68 @@ TEST_F(VyxWindow, TheCloseButtonDuringTheTitleLeavesAsEscDoes) {
   EXPECT_EQ(folder_->ReadFile(kSettingsFileName), settings_);
 }
 
-// No display: no window and no pointer, so the Mouse mode's message reaches the
-// terminal Vyx was started from.
-TEST(VyxWithoutDisplay, TheMouseMessageGoesToStandardOutputAndTheFileStays) {
-  TestFolder folder(kGraphicsFiles);
-  const std::string settings = RecordBytes(RecordWithControlMode(1));
-  folder.WriteFile(kSettingsFileName, settings);
+// The window's picture goes through its own surface: none of the OpenGL stack
+// (about 100 MB under a software renderer) is ever loaded.
+TEST_F(VyxWindow, NoOpenGlLibraryIsMappedWhileTheMenuShows) {
+  Start();
+  Key("Return");
+  ASSERT_TRUE(Shows(menu_, Ms(8000))) << "the main menu never showed";
+  std::ifstream maps("/proc/" + std::to_string(vyx_->Pid()) + "/maps");
+  std::string line;
+  std::set<std::string> mapped;  // the files' paths
+  int lines = 0;
+  while (std::getline(maps, line)) {
+    ++lines;
+    for (const char* library : {"libGL", "libEGL", "libOpenGL", "libglapi", "_dri.so", "libLLVM", "libgallium",
+                                "swrast", "vulkan"})
+      if (line.find(library) != std::string::npos) mapped.insert(line.substr(line.rfind(' ') + 1));
+  }
+  EXPECT_GT(lines, 0);
+  EXPECT_TRUE(mapped.empty()) << testing::PrintToString(mapped);
+  Key("Escape");
+  EXPECT_EQ(vyx_->WaitForExit(), 0);
+}
+
+// Without a display Vyx ends at once in every control mode, before it writes
+// anything, with one line on standard error; SDL's off-screen fallback does not count.
+TEST(VyxWithoutDisplay, EveryControlModeEndsAtOnceWithCode1AndTheFileUntouched) {
+  struct Case {
+    int16_t controlMode;
+    const char* display;  // nullptr: not set
+    const char* line;
+  };
+  const Case cases[] = {
+      {0, nullptr, "Vyx: no display: DISPLAY is not set\n"},
+      {1, nullptr, "Vyx: no display: DISPLAY is not set\n"},
+      {2, nullptr, "Vyx: no display: DISPLAY is not set\n"},
+      {0, ":97", "Vyx: no display: the display :97 cannot be opened\n"},
+      {1, ":97", "Vyx: no display: the display :97 cannot be opened\n"},
+  };
   const char* display = std::getenv("DISPLAY");
   const std::string saved = display ? display : "";
-  unsetenv("DISPLAY");
   unsetenv("WAYLAND_DISPLAY");
-  ProbeProcess vyx(kVyx, "", folder.Path());
-  ASSERT_TRUE(vyx.WaitForLine("za pomoca klawiatury.", Ms(10000)));
-  EXPECT_EQ(vyx.WaitForExit(), 0);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "control mode " << c.controlMode << ", DISPLAY "
+                                    << (c.display ? c.display : "not set"));
+    TestFolder folder(kGraphicsFiles);
+    const std::string settings = RecordBytes(RecordWithControlMode(c.controlMode));
+    folder.WriteFile(kSettingsFileName, settings);
+    const auto written = std::filesystem::last_write_time(folder.Path() / kSettingsFileName);
+    if (c.display) {
+      setenv("DISPLAY", c.display, 1);
+    } else {
+      unsetenv("DISPLAY");
+    }
+    ProbeProcess vyx(kVyx, "", folder.Path());
+    // Ending "at once": well within a second, where a run without one would go on.
+    EXPECT_EQ(vyx.WaitForExit(Ms(1000)), 1);
+    vyx.WaitForLine("", Ms(100));
+    EXPECT_TRUE(vyx.Lines().empty()) << testing::PrintToString(vyx.Lines());
+    EXPECT_EQ(vyx.ErrorOutput(), c.line);
+    EXPECT_EQ(folder.ReadFile(kSettingsFileName), settings);
+    EXPECT_EQ(std::filesystem::last_write_time(folder.Path() / kSettingsFileName), written);
+  }
   if (display) setenv("DISPLAY", saved.c_str(), 1);
-  const std::vector<std::string> expected = {"Myszka nie jest zainstalowana.",
-                                             "Jesli jej nie posiadasz uruchom SETUP.EXE i ustaw obsluge",
-                                             "za pomoca klawiatury."};
-  EXPECT_EQ(vyx.Lines(), expected);
-  EXPECT_EQ(folder.ReadFile(kSettingsFileName), settings);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // Xvfb screen, driven with xdotool and checked by screenshots.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
 
 #include "demo_screen.h"
@@ -123,19 +124,22 @@ TEST_F(WindowTest, CtrlCEndsTheProgramAsCtrlBreak) {
   EXPECT_EQ(probe_->WaitForExit(), 255);
 }
 
-// Before a window exists, console text goes to standard output; without a
-// display there is no mouse and no graphics.
-TEST(WindowBackend, WithoutADisplayTextGoesToStandardOutput) {
+// Before a window exists, console text goes to standard output; a display that
+// cannot be had ends the program at its first need of one, with one line.
+TEST(WindowBackend, WithoutADisplayTextGoesToStandardOutputAndTheProgramEndsAtOnce) {
   TestFolder folder({"EGAVGA.BGI"});
   unsetenv("DISPLAY");
   unsetenv("WAYLAND_DISPLAY");
   setenv("SDL_VIDEODRIVER", "x11", 1);  // not the console's own video drivers
   ProbeProcess probe(WINDOW_PROBE, "console", folder.Path());
-  EXPECT_TRUE(probe.WaitForLine("BGI Error: Graphics not initialized (use InitGraph)"));
-  const std::vector<std::string> expected = {"Pierwszy wiersz", "\u2592 drugi", "brak myszy",
-                                             "BGI Error: Graphics not initialized (use InitGraph)"};
-  EXPECT_EQ(probe.Lines(), expected);
   EXPECT_EQ(probe.WaitForExit(), 1);
+  probe.WaitForLine("");
+  const std::vector<std::string> expected = {"Pierwszy wiersz", "\u2592 drugi"};
+  EXPECT_EQ(probe.Lines(), expected);
+  // One line, with SDL's own words for the driver that was asked for.
+  const std::string error = probe.ErrorOutput();
+  EXPECT_EQ(error.rfind("Vyx: no display: x11", 0), 0u) << error;
+  EXPECT_EQ(std::count(error.begin(), error.end(), '\n'), 1) << error;
   unsetenv("SDL_VIDEODRIVER");
 }
 

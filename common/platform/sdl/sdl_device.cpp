@@ -8,12 +8,14 @@
 #include <chrono>
 #include <climits>
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <thread>
 
 #include "platform/console.h"
 #include "platform/cp437.h"
 #include "platform/fonts.h"
+#include "platform/halt.h"
 #include "platform/keyboard.h"
 #include "platform/raster.h"
 #include "platform/utf8.h"
@@ -27,7 +29,43 @@ using sdl_view::kPictureHeight;
 using sdl_view::kPictureWidth;
 using sdl_view::Point;
 
-constexpr uint32_t kOpaque = 0xFF000000;
+constexpr int64_t kCursorStillMs = 2000;  // the desktop pointer hides after this long still
+
+// SDL falls back to these where there is no display; they show nothing, so they
+// serve only a player who names them in SDL_VIDEODRIVER.
+bool ShowsNothing(const char* driver) {
+  for (const char* name : {"offscreen", "dummy", "evdev"})
+    if (SDL_strcasecmp(driver, name) == 0) return true;
+  return false;
+}
+
+bool AskedByName(const char* driver) {
+  const char* asked = std::getenv("SDL_VIDEODRIVER");
+  if (!asked) return false;
+  const std::string list = asked;
+  for (size_t start = 0; start <= list.size();) {
+    size_t end = list.find(',', start);
+    if (end == std::string::npos) end = list.size();
+    if (SDL_strcasecmp(list.substr(start, end - start).c_str(), driver) == 0) return true;
+    start = end + 1;
+  }
+  return false;
+}
+
+// SDL's video drivers that can show a window here, in SDL's order: not the ones
+// that show nothing, and Wayland only with a Wayland display (its library would
+// complain on standard error). Empty when the player names the drivers.
+std::string DriversToTry() {
+  if (std::getenv("SDL_VIDEODRIVER")) return "";
+  std::string list;
+  for (int i = 0; i < SDL_GetNumVideoDrivers(); ++i) {
+    const char* driver = SDL_GetVideoDriver(i);
+    if (ShowsNothing(driver) || (SDL_strcasecmp(driver, "wayland") == 0 && !std::getenv("WAYLAND_DISPLAY")))
+      continue;
+    list += (list.empty() ? "" : ",") + std::string(driver);
+  }
+  return list;
+}
 
 // Console bytes as a terminal shows them: CR LF as a line break, BS and BEL
 // as they act, every other byte as its code page 437 glyph in UTF-8.
@@ -45,6 +83,14 @@ std::string TerminalText(std::string_view bytes) {
   return out;
 }
 
+// Why no display could be had, in words for the player.
+std::string NoDisplayCause() {
+  const char* display = std::getenv("DISPLAY");
+  if (!display) display = std::getenv("WAYLAND_DISPLAY");
+  if (std::getenv("SDL_VIDEODRIVER")) return SDL_GetError();
+  if (!display) return "DISPLAY is not set";
+  return std::string("the display ") + display + " cannot be opened";
+}
 }  // namespace
 
 SdlDevice::~SdlDevice() { Shutdown(); }
@@ -62,8 +108,22 @@ bool SdlDevice::StartVideo() {
     SDL_SetHint(SDL_HINT_RENDER_VSYNC, "0");
     // Scaled pixels stay sharp.
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "0");
-    video_ = SDL_Init(SDL_INIT_VIDEO) == 0 ? Video::Running : Video::Failed;
-    if (video_ == Video::Failed) std::fprintf(stderr, "Vyx: no display: %s\n", SDL_GetError());
+    const std::string drivers = DriversToTry();
+    if (!drivers.empty()) SDL_SetHint(SDL_HINT_VIDEODRIVER, drivers.c_str());
+    video_ = Video::Failed;
+    if (SDL_Init(SDL_INIT_VIDEO) == 0) {
+      if (!ShowsNothing(SDL_GetCurrentVideoDriver()) || AskedByName(SDL_GetCurrentVideoDriver())) {
+        video_ = Video::Running;
+      } else {
+        SDL_SetError("only SDL's %s video driver, which shows nothing", SDL_GetCurrentVideoDriver());
+      }
+    }
+    if (video_ == Video::Failed) {
+      std::fprintf(stderr, "Vyx: no display: %s\n", NoDisplayCause().c_str());
+      std::fflush(stderr);
+      SDL_Quit();
+      Halt(1);
+    }
   }
   return video_ == Video::Running;
 }
@@ -75,11 +135,8 @@ bool SdlDevice::OpenWindow() {
   if (SDL_GetDisplayUsableBounds(0, &desktop) == 0) scale = sdl_view::StartScale(desktop.w, desktop.h);
   window_ = SDL_CreateWindow("Vyx", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                              kPictureWidth * scale, kPictureHeight * scale, SDL_WINDOW_RESIZABLE);
-  if (window_) renderer_ = SDL_CreateRenderer(window_, -1, 0);
-  if (renderer_)
-    texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
-                                 kPictureWidth, kPictureHeight);
-  if (!texture_) {
+  if (window_) presenter_ = MakePresenter(window_);
+  if (!presenter_) {
     std::fprintf(stderr, "Vyx: no window: %s\n", SDL_GetError());
     CloseWindow();
     return false;
@@ -87,7 +144,8 @@ bool SdlDevice::OpenWindow() {
   SDL_SetWindowMinimumSize(window_, kPictureWidth / 2, kPictureHeight / 2);
   connection_ = DisplayConnection(window_);
   SDL_StartTextInput();
-  SDL_ShowCursor(pointerVisible_ ? SDL_ENABLE : SDL_DISABLE);
+  cursorShown_ = SDL_ShowCursor(SDL_QUERY) == SDL_ENABLE;
+  ShowCursorAsRuled();
   stale_ = true;
   pumpDue_ = true;
   if (warpPending_) WarpPointer();
@@ -95,11 +153,8 @@ bool SdlDevice::OpenWindow() {
 }
 
 void SdlDevice::CloseWindow() {
-  if (texture_) SDL_DestroyTexture(texture_);
-  if (renderer_) SDL_DestroyRenderer(renderer_);
+  presenter_.reset();
   if (window_) SDL_DestroyWindow(window_);
-  texture_ = nullptr;
-  renderer_ = nullptr;
   window_ = nullptr;
   connection_ = -1;
 }
@@ -143,13 +198,17 @@ bool SdlDevice::TakeEvents() {
     any = true;
   }
   lastPumpMs_ = NowMs();
+  if (any) lastInputMs_ = lastPumpMs_;
   pumpDue_ = false;
   return any;
 }
 
 bool SdlDevice::PumpDue() {
-  constexpr int64_t kPumpIntervalMs = 10;
-  return connection_ >= 0 && (pumpDue_ || NowMs() - lastPumpMs_ >= kPumpIntervalMs);
+  // Often while input comes (an input method's text follows its key by a few ms), rarely when idle.
+  constexpr int64_t kBusyIntervalMs = 10, kIdleIntervalMs = 100, kBusyForMs = 500;
+  const int64_t now = NowMs();
+  const int64_t interval = now - lastInputMs_ < kBusyForMs ? kBusyIntervalMs : kIdleIntervalMs;
+  return connection_ >= 0 && (pumpDue_ || now - lastPumpMs_ >= interval);
 }
 
 bool SdlDevice::InputArrives(int waitMs) {
@@ -163,17 +222,25 @@ void SdlDevice::Step(int waitMs) {
     if (waitMs > 0) std::this_thread::sleep_for(std::chrono::milliseconds(waitMs));
     return;
   }
+  ShowCursorAsRuled();
   PresentIfChanged();
   if (!PumpDue() && !InputArrives(waitMs)) return;
-  TakeEvents();
+  if (TakeEvents()) idleWaits_.Reset();
   PresentIfChanged();
 }
 
-void SdlDevice::Poll(int maxWaitMs) { Step(std::max(maxWaitMs, 0)); }
+void SdlDevice::Poll(int maxWaitMs) {
+  int64_t waitMs = idleWaits_.Next(std::max(maxWaitMs, 0));
+  if (cursorShown_ && !driverOwnsPointer_) waitMs = std::clamp<int64_t>(CursorHideDueMs() - NowMs(), 0, waitMs);
+  Step(static_cast<int>(waitMs));
+}
 
 void SdlDevice::SleepUntil(int64_t deadlineMs) {
+  idleWaits_.Reset();
   do {
-    Step(static_cast<int>(std::clamp<int64_t>(deadlineMs - NowMs(), 0, INT_MAX)));
+    int64_t waitMs = deadlineMs - NowMs();
+    if (cursorShown_ && !driverOwnsPointer_) waitMs = std::min(waitMs, CursorHideDueMs() - NowMs());
+    Step(static_cast<int>(std::clamp<int64_t>(waitMs, 0, INT_MAX)));
   } while (NowMs() < deadlineMs);
 }
 
@@ -201,6 +268,8 @@ void SdlDevice::Handle(const SDL_Event& event) {
       break;
     case SDL_MOUSEMOTION:
       pointer_ = sdl_view::PictureFromOutput(Picture(), OutputFromWindow({event.motion.x, event.motion.y}));
+      pointerMovedMs_ = NowMs();
+      ShowCursorAsRuled();
       break;
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP:
@@ -222,24 +291,25 @@ void SdlDevice::ToggleFullscreen() {
   SDL_SetWindowFullscreen(window_, fullscreen ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
   stale_ = true;
   pumpDue_ = true;
+  ShowCursorAsRuled();
 }
 
 // ---- the picture ----------------------------------------------------------
 
 sdl_view::Rect SdlDevice::Picture() {
   int width = kPictureWidth, height = kPictureHeight;
-  if (renderer_) SDL_GetRendererOutputSize(renderer_, &width, &height);
+  if (presenter_) presenter_->OutputSize(width, height);
   return sdl_view::PictureRect(width, height);
 }
 
-// Window points and renderer output pixels differ where the desktop scales (HiDPI).
+// Window points and output pixels differ where the desktop scales (HiDPI).
 Point SdlDevice::OutputFromWindow(Point point) { return BetweenWindowAndOutput(point, true); }
 Point SdlDevice::WindowFromOutput(Point point) { return BetweenWindowAndOutput(point, false); }
 
 Point SdlDevice::BetweenWindowAndOutput(Point point, bool toOutput) {
   int windowWidth = 0, windowHeight = 0, width = 0, height = 0;
   SDL_GetWindowSize(window_, &windowWidth, &windowHeight);
-  SDL_GetRendererOutputSize(renderer_, &width, &height);
+  presenter_->OutputSize(width, height);
   if (!toOutput) {
     std::swap(windowWidth, width);
     std::swap(windowHeight, height);
@@ -250,46 +320,30 @@ Point SdlDevice::BetweenWindowAndOutput(Point point, bool toOutput) {
 
 void SdlDevice::PresentIfChanged() {
   if (!window_) return;
-  const bool changed = stale_ || graphics_ != shownGraphics_ ||
-                       (graphics_ ? Frame().version != shownFrameVersion_
-                                  : Text().version != shownTextVersion_);
-  if (changed) Present();
-}
-
-void SdlDevice::Present() {
-  uint32_t colours[16];
-  for (int i = 0; i < 16; ++i) colours[i] = kOpaque | kPalette[i];
-  const uint8_t* rows = &Frame().pixels[0][0];
-  int top = 0, height = kPictureHeight;
-  if (!graphics_) {
+  static const uint8_t kBlackRow[kPictureWidth] = {};
+  constexpr ScreenArea kWholePicture{0, 0, kPictureWidth, kPictureHeight};
+  const bool whole = stale_ || graphics_ != shownGraphics_;
+  const uint8_t* rows[kPictureHeight];
+  ScreenArea changed = kWholePicture;
+  if (graphics_) {
+    if (!whole) changed = Frame().changed;
+    if (changed.Empty()) return;
+    for (int y = 0; y < kPictureHeight; ++y) rows[y] = Frame().pixels[y];
+  } else {
+    if (!whole && Text().version == shownTextVersion_) return;
+    // The text screen is drawn whole; the bands above and below stay black.
     textPixels_.resize(kTextPixelWidth * kTextPixelHeight);
     RenderTextScreen(Text(), textPixels_.data(), true);
-    rows = textPixels_.data();
-    top = sdl_view::kTextTop;
-    height = kTextPixelHeight;
-  }
-  void* pixels = nullptr;
-  int pitch = 0;
-  if (SDL_LockTexture(texture_, nullptr, &pixels, &pitch) != 0) return;
-  for (int y = 0; y < kPictureHeight; ++y) {
-    auto* out = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(pixels) + y * pitch);
-    if (y < top || y >= top + height) {
-      std::fill(out, out + kPictureWidth, kOpaque | kPalette[0]);
-      continue;
+    for (int y = 0; y < kPictureHeight; ++y) {
+      const int row = y - sdl_view::kTextTop;
+      rows[y] = row >= 0 && row < kTextPixelHeight ? &textPixels_[static_cast<size_t>(row) * kPictureWidth] : kBlackRow;
     }
-    const uint8_t* in = rows + (y - top) * kPictureWidth;
-    for (int x = 0; x < kPictureWidth; ++x) out[x] = colours[in[x] & 15];
+    if (!whole) changed = {0, sdl_view::kTextTop, kPictureWidth, sdl_view::kTextTop + kTextPixelHeight};
   }
-  SDL_UnlockTexture(texture_);
-  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-  SDL_RenderClear(renderer_);
-  const auto rect = Picture();
-  const SDL_Rect target{rect.x, rect.y, rect.w, rect.h};
-  SDL_RenderCopy(renderer_, texture_, nullptr, &target);
-  SDL_RenderPresent(renderer_);
+  if (!presenter_->Present(rows, changed)) return;
   pumpDue_ = true;  // the present may have read events off the connection
   shownGraphics_ = graphics_;
-  shownFrameVersion_ = Frame().version;
+  if (graphics_) Frame().changed = {};
   shownTextVersion_ = Text().version;
   stale_ = false;
 }
@@ -299,13 +353,26 @@ void SdlDevice::Present() {
 bool SdlDevice::PointerPresent() { return StartVideo() && SDL_GetDefaultCursor() != nullptr; }
 
 void SdlDevice::SetPointerVisible(bool visible) {
-  if (visible == pointerVisible_) return;
+  driverOwnsPointer_ = true;
   pointerVisible_ = visible;
-  if (video_ == Video::Running) SDL_ShowCursor(visible ? SDL_ENABLE : SDL_DISABLE);
+  ShowCursorAsRuled();
+}
+
+int64_t SdlDevice::CursorHideDueMs() const { return pointerMovedMs_ + kCursorStillMs; }
+
+void SdlDevice::ShowCursorAsRuled() {
+  if (video_ != Video::Running) return;
+  bool show = pointerVisible_;
+  if (!driverOwnsPointer_)
+    show = window_ && !(SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN) && NowMs() < CursorHideDueMs();
+  if (show == cursorShown_) return;
+  cursorShown_ = show;
+  SDL_ShowCursor(show ? SDL_ENABLE : SDL_DISABLE);
   pumpDue_ = true;
 }
 
 void SdlDevice::MovePointer(int x, int y) {
+  driverOwnsPointer_ = true;
   pointer_ = sdl_view::PictureFromVirtual({x, y}, graphics_);
   if (window_) {
     WarpPointer();

@@ -3,15 +3,16 @@
 // mode and the text screen in text mode, keys as DOS codes, the system pointer
 // as the mouse, a real clock.
 #include <cstdint>
+#include <memory>
 #include <string_view>
 #include <vector>
 
 #include "platform/device.h"
+#include "platform/idle_waits.h"
+#include "sdl_presenter.h"
 #include "sdl_view.h"
 
 struct SDL_Window;
-struct SDL_Renderer;
-struct SDL_Texture;
 union SDL_Event;
 
 namespace platform {
@@ -38,6 +39,7 @@ class SdlDevice : public Device {
   bool LeftTextOnTerminal() const override { return textOnTerminal_; }
 
  private:
+  // Starts SDL's video; a program that cannot have a display ends here (exit code 1).
   bool StartVideo();
   bool OpenWindow();
   void CloseWindow();
@@ -47,13 +49,16 @@ class SdlDevice : public Device {
   // Runs SDL's event pump and handles every event; true when there was one.
   bool TakeEvents();
   // True when the pump must run before waiting: after our own calls to the
-  // display, and every few ms.
+  // display, and every few ms (less often after a while without input).
   bool PumpDue();
   // Waits up to `waitMs` for input on the display; true when some may be there.
   bool InputArrives(int waitMs);
   void Handle(const SDL_Event& event);
   void PresentIfChanged();
-  void Present();
+  // The desktop's pointer while the mouse driver was never reset (Keyboard mode):
+  // shown while it moves, hidden after a while still and in full screen.
+  void ShowCursorAsRuled();
+  int64_t CursorHideDueMs() const;
   // The picture's place in the renderer's output, and the way between window
   // coordinates (events, warps) and output pixels (they differ on HiDPI screens).
   sdl_view::Rect Picture();
@@ -65,17 +70,22 @@ class SdlDevice : public Device {
   enum class Video { NotStarted, Running, Failed } video_ = Video::NotStarted;
   SDL_Window* window_ = nullptr;
   bool textOnTerminal_ = false;  // the last console text went to a terminal
-  SDL_Renderer* renderer_ = nullptr;
-  SDL_Texture* texture_ = nullptr;
+  std::unique_ptr<SdlPresenter> presenter_;
   bool graphics_ = false;
-  // What the window shows now; a present is due when any of these differs.
+  // What the window shows now; a present is due when any of these differs
+  // (in graphics mode: when the frame's changed area is not empty).
   bool shownGraphics_ = false;
-  uint64_t shownFrameVersion_ = 0, shownTextVersion_ = 0;
+  uint64_t shownTextVersion_ = 0;
   bool stale_ = true;  // nothing shown yet, or the window was exposed or resized
   int connection_ = -1;  // the X display connection, watched while waiting; -1: SDL waits
   bool pumpDue_ = false;
   int64_t lastPumpMs_ = 0;
-  bool pointerVisible_ = false;
+  int64_t lastInputMs_ = 0;
+  IdleWaits idleWaits_;
+  bool pointerVisible_ = false;   // as the mouse driver wants it
+  bool driverOwnsPointer_ = false;  // the driver was reset: its show and hide rule
+  bool cursorShown_ = false;      // what SDL shows now
+  int64_t pointerMovedMs_ = INT64_MIN / 2;
   bool warpPending_ = false;  // MovePointer came before the window
   // The pointer in picture pixels (0..639, 0..479), kept across modes and
   // before the window exists; tracked from motion events and warps.

@@ -9,7 +9,7 @@ packages=(
   libgtest-dev
   hershey-fonts-data console-setup-linux
   tmux xvfb xauth xdotool
-  wpolish
+  wpolish libmorfologik-stemming-java hunspell-pl fortunes-pl dict-freedict-eng-pol dict-freedict-pol-eng
   clang
 )
 
@@ -33,3 +33,8 @@ install_missing "${packages[@]}"
 # libFuzzer and the sanitizer runtimes of the clang that is installed.
 clang_major=$(clang -dumpversion | cut -d. -f1)
 install_missing "libclang-rt-${clang_major}-dev"
+
+# The word-list sources that are no Debian package of their own, for the test
+# that remakes the word lists (a few megabytes, fetched once).
+here=$(cd "$(dirname "$0")" && pwd)
+sh "$here/wordlists/fetch_sources.sh" "${VYX_WORD_SOURCES:-/var/cache/vyx/word-sources}"

@@ -40,6 +40,19 @@ std::set<std::string> ReviewWords(const std::string& name, const std::string& no
   return words;
 }
 
+// "" when both texts are equal, else their first differing line.
+std::string FirstDifference(const std::string& made, const std::string& committed) {
+  std::istringstream a(made), b(committed);
+  std::string x, y;
+  for (int line = 1;; ++line) {
+    const bool moreA = static_cast<bool>(std::getline(a, x)), moreB = static_cast<bool>(std::getline(b, y));
+    if (!moreA && !moreB) return made == committed ? "" : "the same lines, other line ends";
+    if (moreA != moreB || x != y)
+      return "line " + std::to_string(line) + ": make.sh writes \"" + (moreA ? x : "(end)") +
+             "\", the file holds \"" + (moreB ? y : "(end)") + "\"";
+  }
+}
+
 TEST(WordReview, ListsKeepTheReview) {
   const auto easy = ListWords("easy.txt"), hard = ListWords("hard.txt");
   ASSERT_GE(easy.size(), 890u);
@@ -68,8 +81,8 @@ TEST(WordReview, ListsAreWhatMakeShMakes) {
   // Other versions of the sources may give other lists; that is no fault of the tool.
   if (folder.ReadFile("errors.txt").find("warning") != std::string::npos)
     GTEST_SKIP() << folder.ReadFile("errors.txt");
-  EXPECT_EQ(folder.ReadFile("easy.txt"), ReadAll(kSource + "/data/words/easy.txt"));
-  EXPECT_EQ(folder.ReadFile("hard.txt"), ReadAll(kSource + "/data/words/hard.txt"));
+  for (const char* name : {"easy.txt", "hard.txt"})
+    EXPECT_EQ(FirstDifference(folder.ReadFile(name), ReadAll(kSource + "/data/words/" + name)), "") << name;
 }
 
 }  // namespace

@@ -4,9 +4,6 @@
 
 namespace platform::sdl_view {
 namespace {
-constexpr int kCell = 8;  // driver units per text cell
-constexpr int kCellHeight = kTextPixelHeight / kTextRows;
-
 // floor(offset * pictureSize / size), clamped to 0 .. pictureSize - 1.
 int Scale(int offset, int size, int pictureSize) {
   const long scaled = static_cast<long>(offset) * pictureSize;
@@ -51,20 +48,6 @@ Point PictureFromOutput(const Rect& picture, Point output) {
 Point OutputFromPicture(const Rect& picture, Point point) {
   return {picture.x + (2 * point.x + 1) * picture.w / (2 * kPictureWidth),
           picture.y + (2 * point.y + 1) * picture.h / (2 * kPictureHeight)};
-}
-
-Point VirtualFromPicture(Point point, bool graphics) {
-  if (graphics) return point;
-  const int textY = std::clamp(point.y - kTextTop, 0, kTextPixelHeight - 1);
-  return {point.x / kCell * kCell, textY / kCellHeight * kCell};
-}
-
-Point PictureFromVirtual(Point point, bool graphics) {
-  if (graphics)
-    return {std::clamp(point.x, 0, kPictureWidth - 1), std::clamp(point.y, 0, kPictureHeight - 1)};
-  const int column = std::clamp(point.x, 0, kTextColumns * kCell - 1) / kCell;
-  const int row = std::clamp(point.y, 0, kTextRows * kCell - 1) / kCell;
-  return {column * kCell + kCell / 2, kTextTop + row * kCellHeight + kCellHeight / 2};
 }
 
 }  // namespace platform::sdl_view

@@ -1,0 +1,178 @@
+#include "web_device.h"
+
+#include <emscripten.h>
+
+#include <algorithm>
+#include <climits>
+
+#include "platform/console.h"
+#include "platform/fonts.h"
+#include "platform/keyboard.h"
+#include "platform/raster.h"
+#include "web_keys.h"
+
+// The page side: Module.vyxHost (web/site/page.js) owns the canvas and queues
+// the page's input events until the program takes them.
+
+EM_JS(void, vyx_web_present, (const uint8_t* rgba), {
+  Module.vyxHost.present(HEAPU8.subarray(rgba, rgba + 640 * 480 * 4));
+});
+
+EM_JS(void, vyx_web_set_cursor, (int visible), { Module.vyxHost.setCursorVisible(!!visible); });
+
+// Takes the front event: a key's modifiers into numbers[0..2] and its code and key
+// as UTF-8; a pointer's x, y, buttons and touch flag into numbers[0..3].
+EM_JS(int, vyx_web_take_event, (int* numbers, char* code, char* key, int textSize), {
+  const event = Module.vyxHost.events.shift();
+  if (!event) return 0;
+  if (event.kind == 1) {
+    HEAP32[numbers >> 2] = event.ctrl;
+    HEAP32[(numbers >> 2) + 1] = event.alt;
+    HEAP32[(numbers >> 2) + 2] = event.altGraph;
+    stringToUTF8(event.code, code, textSize);
+    stringToUTF8(event.key, key, textSize);
+  } else {
+    HEAP32[numbers >> 2] = event.x;
+    HEAP32[(numbers >> 2) + 1] = event.y;
+    HEAP32[(numbers >> 2) + 2] = event.buttons;
+    HEAP32[(numbers >> 2) + 3] = event.touch;
+  }
+  return event.kind;
+});
+
+// Gives the browser its turn for up to `ms`; input wakes the program earlier.
+EM_JS(void, vyx_web_wait, (int ms), {
+  return Asyncify.handleSleep(function(wakeUp) { Module.vyxHost.waitForInput(ms, wakeUp); });
+});
+
+EM_JS(void, vyx_web_toggle_fullscreen, (), { Module.vyxHost.toggleFullscreen(); });
+
+namespace platform {
+namespace {
+
+using picture::kPictureHeight;
+using picture::kPictureWidth;
+
+constexpr int kKindKey = 1;
+// A program that never waits still lets the page run this often.
+constexpr int64_t kLongestBusyMs = 50;
+
+}  // namespace
+
+WebDevice::WebDevice() : rgba_(kPictureWidth * kPictureHeight), textPixels_(kTextPixelWidth * kTextPixelHeight) {}
+
+int64_t WebDevice::NowMs() { return static_cast<int64_t>(emscripten_get_now()); }
+
+bool WebDevice::EnterGraphics() {
+  graphics_ = true;
+  return true;
+}
+
+void WebDevice::Step(int waitMs) {
+  PresentIfChanged();
+  if (TakeEvents()) {
+    PresentIfChanged();
+    return;
+  }
+  if (waitMs <= 0 && NowMs() - lastYieldMs_ < kLongestBusyMs) return;
+  vyx_web_wait(std::max(waitMs, 0));
+  lastYieldMs_ = NowMs();
+  TakeEvents();
+  PresentIfChanged();
+}
+
+void WebDevice::Poll(int maxWaitMs) { Step(maxWaitMs); }
+
+void WebDevice::SleepUntil(int64_t deadlineMs) {
+  do {
+    Step(static_cast<int>(std::clamp<int64_t>(deadlineMs - NowMs(), 0, INT_MAX)));
+  } while (NowMs() < deadlineMs);
+}
+
+bool WebDevice::TakeEvents() {
+  bool any = false;
+  int numbers[4] = {};
+  char code[64], key[64];
+  for (;;) {
+    const int kind = vyx_web_take_event(numbers, code, key, sizeof code);
+    if (kind == 0) break;
+    any = true;
+    if (kind == kKindKey) {
+      const auto down = web_keys::TranslateKeyDown(code, key, {numbers[0] != 0, numbers[1] != 0, numbers[2] != 0});
+      switch (down.kind) {
+        case web_keys::KeyDown::Key: PushKey(down.code); break;
+        case web_keys::KeyDown::Extended: PushExtendedKey(down.code); break;
+        case web_keys::KeyDown::Break: RequestBreak(); break;
+        case web_keys::KeyDown::ToggleFullscreen: vyx_web_toggle_fullscreen(); break;
+        case web_keys::KeyDown::None: break;
+      }
+      continue;
+    }
+    pointer_ = {std::clamp(numbers[0], 0, kPictureWidth - 1), std::clamp(numbers[1], 0, kPictureHeight - 1)};
+    const auto buttons = static_cast<unsigned>(numbers[2]) & 7;
+    const bool touch = numbers[3] != 0;
+    // A tap's release waits until a poll has seen the touch, so a tap is never lost.
+    if (touch && buttons == 0 && buttons_ != 0 && !touchSeen_) {
+      releaseDeferred_ = true;
+      continue;
+    }
+    if (buttons_ == 0 && buttons != 0) touchSeen_ = !touch;
+    releaseDeferred_ = false;
+    buttons_ = buttons;
+  }
+  return any;
+}
+
+void WebDevice::PresentIfChanged() {
+  const bool changed = !shownAny_ || graphics_ != shownGraphics_ ||
+                       (graphics_ ? Frame().version != shownFrameVersion_ : Text().version != shownTextVersion_);
+  if (changed) Present();
+}
+
+void WebDevice::Present() {
+  // Canvas pixels are bytes R, G, B, A in memory order.
+  uint32_t colours[16];
+  for (int i = 0; i < 16; ++i) {
+    const uint32_t rgb = kPalette[i];
+    colours[i] = 0xFF000000u | (rgb & 0xFF) << 16 | (rgb & 0xFF00) | (rgb >> 16 & 0xFF);
+  }
+  const uint8_t* rows = &Frame().pixels[0][0];
+  int top = 0, height = kPictureHeight;
+  if (!graphics_) {
+    RenderTextScreen(Text(), textPixels_.data(), true);
+    rows = textPixels_.data();
+    top = picture::kTextTop;
+    height = kTextPixelHeight;
+  }
+  for (int y = 0; y < kPictureHeight; ++y) {
+    uint32_t* out = rgba_.data() + y * kPictureWidth;
+    if (y < top || y >= top + height) {
+      std::fill(out, out + kPictureWidth, colours[0]);
+      continue;
+    }
+    const uint8_t* in = rows + (y - top) * kPictureWidth;
+    for (int x = 0; x < kPictureWidth; ++x) out[x] = colours[in[x] & 15];
+  }
+  vyx_web_present(reinterpret_cast<const uint8_t*>(rgba_.data()));
+  shownAny_ = true;
+  shownGraphics_ = graphics_;
+  shownFrameVersion_ = Frame().version;
+  shownTextVersion_ = Text().version;
+}
+
+void WebDevice::SetPointerVisible(bool visible) { vyx_web_set_cursor(visible); }
+
+void WebDevice::MovePointer(int x, int y) { pointer_ = picture::PictureFromVirtual({x, y}, graphics_); }
+
+PointerState WebDevice::Pointer() {
+  const auto point = picture::VirtualFromPicture(pointer_, graphics_);
+  const PointerState state{point.x, point.y, buttons_};
+  touchSeen_ = true;
+  if (releaseDeferred_) buttons_ = 0;
+  releaseDeferred_ = false;
+  return state;
+}
+
+void WebDevice::Shutdown() { PresentIfChanged(); }
+
+}  // namespace platform

@@ -1,0 +1,54 @@
+#pragma once
+// The browser backend: the framebuffer or the text screen in the page's canvas,
+// the page's keys and pointer (a touch as the left button), the page's clock.
+// Every wait gives the browser its turn (asyncify), so the page stays live and
+// a waiting program costs next to nothing.
+#include <cstdint>
+#include <vector>
+
+#include "platform/device.h"
+#include "platform/picture.h"
+
+namespace platform {
+
+class WebDevice : public Device {
+ public:
+  WebDevice();
+
+  int64_t NowMs() override;
+  void Poll(int maxWaitMs) override;
+  void SleepUntil(int64_t deadlineMs) override;
+  bool EnterGraphics() override;
+  void LeaveGraphics() override { graphics_ = false; }
+  bool PointerPresent() override { return true; }
+  void SetPointerVisible(bool visible) override;
+  void MovePointer(int x, int y) override;
+  PointerState Pointer() override;
+  // Shows the last screen: it stays in the canvas when the program has ended.
+  void Shutdown() override;
+
+  bool EndedInGraphics() const { return graphics_; }
+
+ private:
+  // Shows what changed, takes in input and, when none came, waits up to
+  // `waitMs` for some while the browser runs.
+  void Step(int waitMs);
+  bool TakeEvents();  // true when there was an event
+  void PresentIfChanged();
+  void Present();
+
+  bool graphics_ = false;
+  bool shownGraphics_ = false;
+  uint64_t shownFrameVersion_ = 0, shownTextVersion_ = 0;
+  bool shownAny_ = false;
+  int64_t lastYieldMs_ = 0;
+  // The pointer in picture pixels, and the buttons as the page last reported them.
+  picture::Point pointer_{picture::kPictureWidth / 2, picture::kPictureHeight / 2};
+  unsigned buttons_ = 0;
+  // A touch that ended before any poll saw it: its release waits for one look.
+  bool touchSeen_ = true, releaseDeferred_ = false;
+  std::vector<uint32_t> rgba_;
+  std::vector<uint8_t> textPixels_;
+};
+
+}  // namespace platform

@@ -1,0 +1,54 @@
+#include "web_files.h"
+
+#include <emscripten.h>
+
+#include <cerrno>
+
+// The storage is an IndexedDB folder (IDBFS) mounted at /store; the programs
+// run in /vyx. Module.vyxHost.files holds the site's data files by name.
+
+EM_JS(void, vyx_web_prepare_folder, (), {
+  return Asyncify.handleAsync(async function() {
+    const host = Module.vyxHost;
+    FS.mkdir("/store");
+    FS.mount(IDBFS, {}, "/store");
+    await host.sync(FS, true);
+    FS.mkdir("/vyx");
+    host.files.forEach(function(bytes, name) { FS.writeFile("/vyx/" + name, bytes); });
+    for (const name of FS.readdir("/store")) {
+      if (name == "." || name == "..") continue;
+      FS.writeFile("/vyx/" + name, FS.readFile("/store/" + name));
+    }
+    FS.chdir("/vyx");
+  });
+});
+
+EM_JS(int, vyx_web_store_file, (const char* name), {
+  return Asyncify.handleAsync(async function() {
+    const file = UTF8ToString(name);
+    try {
+      FS.writeFile("/store/" + file, FS.readFile("/vyx/" + file));
+      await Module.vyxHost.sync(FS, false);
+      Module.vyxHost.stored(file);
+      return 1;
+    } catch (error) {
+      Module.vyxHost.storeFailed(file, error);
+      return 0;
+    }
+  });
+});
+
+namespace platform {
+
+void WebFileSystem::PrepareFolder() { vyx_web_prepare_folder(); }
+
+int WebFileSystem::Rename(const char* from, const char* to) {
+  if (FileSystem::Rename(from, to) != 0) return -1;
+  if (!vyx_web_store_file(to)) {
+    errno = ENOSPC;
+    return -1;
+  }
+  return 0;
+}
+
+}  // namespace platform

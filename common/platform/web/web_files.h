@@ -1,0 +1,21 @@
+#pragma once
+// The programs' folder in the page: the site's data files side by side with
+// what the programs saved before, which lives in the browser's storage
+// (IndexedDB). A file is stored, and the storage flushed, as soon as a save of
+// it is complete, so a reload right after a save keeps it.
+#include "platform/file_system.h"
+
+namespace platform {
+
+class WebFileSystem : public FileSystem {
+ public:
+  // Fills the current folder from the site and the storage and goes there.
+  // Waits for the storage (the browser runs meanwhile).
+  static void PrepareFolder();
+
+  // A save is complete when its temporary file takes the file's name: then the
+  // file goes to the storage too. A storage that fails reports as a full disk.
+  int Rename(const char* from, const char* to) override;
+};
+
+}  // namespace platform

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the build, the game and the tests need; skips
-# what is already there. Run as root on Debian.
+# Installs the Debian packages that building and playing need; with --tests also
+# what the tests and the web build add (tmux, Xvfb, clang, emscripten, chromium).
+# Skips what is already there. Run as root on Debian.
 set -euo pipefail
 
 packages=(
@@ -8,10 +9,17 @@ packages=(
   libncurses-dev libsdl2-dev zlib1g-dev
   libgtest-dev
   hershey-fonts-data console-setup-linux
-  tmux xvfb xauth xdotool
   wpolish libmorfologik-stemming-java hunspell-pl fortunes-pl dict-freedict-eng-pol dict-freedict-pol-eng
-  clang
 )
+tests=false
+if [[ "${1:-}" == "--tests" ]]; then
+  tests=true
+  packages+=(
+    tmux xvfb xauth xdotool
+    clang
+    emscripten chromium python3
+  )
+fi
 
 updated=false
 install_missing() {
@@ -30,6 +38,7 @@ install_missing() {
 }
 
 install_missing "${packages[@]}"
+<<<<<<< HEAD
 # libFuzzer and the sanitizer runtimes of the clang that is installed.
 clang_major=$(clang -dumpversion | cut -d. -f1)
 install_missing "libclang-rt-${clang_major}-dev"
@@ -38,3 +47,10 @@ install_missing "libclang-rt-${clang_major}-dev"
 # that remakes the word lists (a few megabytes, fetched once).
 here=$(cd "$(dirname "$0")" && pwd)
 sh "$here/wordlists/fetch_sources.sh" "${VYX_WORD_SOURCES:-/var/cache/vyx/word-sources}"
+=======
+if $tests; then
+  # libFuzzer and the sanitizer runtimes of the clang that is installed.
+  clang_major=$(clang -dumpversion | cut -d. -f1)
+  install_missing "libclang-rt-${clang_major}-dev"
+fi
+>>>>>>> 9a885a9 (Web page tests in headless chromium: golden pictures, storage across reloads, refused uploads, missing data files; install-deps splits what the tests add)

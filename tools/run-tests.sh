@@ -1,12 +1,16 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds everything and runs all tests through CTest:
-# the normal build, the same suite under AddressSanitizer and UndefinedBehaviorSanitizer,
-# and a bounded run of each fuzzer.
+# the normal build with the web site beside it, the same suite under AddressSanitizer
+# and UndefinedBehaviorSanitizer, and a bounded run of each fuzzer.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-bash tools/install-deps.sh
+bash tools/install-deps.sh --tests
 jobs=$(nproc)
+
+echo "== web site (emscripten)"
+emcmake cmake -S . -B build-web
+cmake --build build-web -j"$jobs"
 
 echo "== build and test"
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo
@@ -16,9 +20,9 @@ ctest --test-dir build -j"$jobs" --output-on-failure --timeout 300
 echo "== sanitizers (address, undefined behaviour)"
 cmake -S . -B build-sanitize -DCMAKE_BUILD_TYPE=Debug -DVYX_SANITIZE=ON
 cmake --build build-sanitize -j"$jobs"
-# The real-terminal and real-window runs are covered above; here the libraries of
-# the display servers would only add their own leaks.
-ctest --test-dir build-sanitize -j"$jobs" --output-on-failure --timeout 600 -LE 'window|terminal'
+# The real-terminal, real-window and browser runs are covered above; here the
+# libraries of the display servers would only add their own leaks.
+ctest --test-dir build-sanitize -j"$jobs" --output-on-failure --timeout 600 -LE 'window|terminal|web'
 
 echo "== fuzzing"
 # Each fuzzer runs this long; the four run side by side where cores allow.

@@ -7,6 +7,10 @@ const kSettingsName = "SETUP.GRA", kSettingsSize = 190;
 // The game folder's data files, side by side with the programs.
 const kDataFiles = ["Vyx1.dat", "Vyx2.dat", "EGAVGA.BGI", "TRIP.CHR", "SANS.CHR", kSettingsName];
 
+// index.html?seed=N: every run draws the same words and numbers (replays, tests).
+const seedParameter = new URLSearchParams(location.search).get("seed");
+const fixedSeed = /^[0-9]{1,15}$/.test(seedParameter || "") ? Number(seedParameter) : null;
+
 const stage = document.getElementById("stage");
 const canvas = document.getElementById("screen");
 const context = canvas.getContext("2d", { alpha: false });
@@ -107,6 +111,7 @@ function makeHost(name, files) {
   return {
     name, files, events, errors,
     running: true,
+    seed: fixedSeed,
     present(bytes) {
       image.data.set(bytes);
       context.putImageData(image, 0, 0);

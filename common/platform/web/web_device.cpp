@@ -45,6 +45,9 @@ EM_JS(void, vyx_web_wait, (int ms), {
   return Asyncify.handleSleep(function(wakeUp) { Module.vyxHost.waitForInput(ms, wakeUp); });
 });
 
+// The page's fixed seed (index.html?seed=N, for replays and tests), or -1.
+EM_JS(double, vyx_web_seed, (), { return Module.vyxHost.seed === null ? -1 : Module.vyxHost.seed; });
+
 EM_JS(void, vyx_web_toggle_fullscreen, (), { Module.vyxHost.toggleFullscreen(); });
 
 namespace platform {
@@ -56,12 +59,20 @@ using picture::kPictureWidth;
 constexpr int kKindKey = 1;
 // A program that never waits still lets the page run this often.
 constexpr int64_t kLongestBusyMs = 50;
+// A touch's press shows this long after it moved the pointer, and lasts at
+// least this long: longer than any wait between two polls of the mouse.
+constexpr int64_t kTouchPressDelayMs = 30, kTouchHoldMs = 300;
 
 }  // namespace
 
 WebDevice::WebDevice() : rgba_(kPictureWidth * kPictureHeight), textPixels_(kTextPixelWidth * kTextPixelHeight) {}
 
 int64_t WebDevice::NowMs() { return static_cast<int64_t>(emscripten_get_now()); }
+
+uint64_t WebDevice::ClockSeed() {
+  const double seed = vyx_web_seed();
+  return seed >= 0 ? static_cast<uint64_t>(seed) : Device::ClockSeed();
+}
 
 bool WebDevice::EnterGraphics() {
   graphics_ = true;
@@ -110,15 +121,19 @@ bool WebDevice::TakeEvents() {
     }
     pointer_ = {std::clamp(numbers[0], 0, kPictureWidth - 1), std::clamp(numbers[1], 0, kPictureHeight - 1)};
     const auto buttons = static_cast<unsigned>(numbers[2]) & 7;
-    const bool touch = numbers[3] != 0;
-    // A tap's release waits until a poll has seen the touch, so a tap is never lost.
-    if (touch && buttons == 0 && buttons_ != 0 && !touchSeen_) {
-      releaseDeferred_ = true;
+    if (numbers[3] == 0) {  // the mouse: its buttons as they are now
+      buttons_ = buttons;
       continue;
     }
-    if (buttons_ == 0 && buttons != 0) touchSeen_ = !touch;
-    releaseDeferred_ = false;
-    buttons_ = buttons;
+    // A touch has no pointer that moved there before: the press shows a little
+    // after the move, and lasts long enough for any polling loop to see it.
+    const int64_t now = NowMs();
+    if (buttons != 0 && touchUntilMs_ != kTouching) {
+      touchFromMs_ = now + kTouchPressDelayMs;
+      touchUntilMs_ = kTouching;
+    } else if (buttons == 0 && touchUntilMs_ == kTouching) {
+      touchUntilMs_ = std::max(now, touchFromMs_ + kTouchHoldMs);
+    }
   }
   return any;
 }
@@ -166,11 +181,9 @@ void WebDevice::MovePointer(int x, int y) { pointer_ = picture::PictureFromVirtu
 
 PointerState WebDevice::Pointer() {
   const auto point = picture::VirtualFromPicture(pointer_, graphics_);
-  const PointerState state{point.x, point.y, buttons_};
-  touchSeen_ = true;
-  if (releaseDeferred_) buttons_ = 0;
-  releaseDeferred_ = false;
-  return state;
+  const int64_t now = NowMs();
+  const bool touching = now >= touchFromMs_ && now < touchUntilMs_;
+  return {point.x, point.y, buttons_ | (touching ? 1u : 0u)};
 }
 
 void WebDevice::Shutdown() { PresentIfChanged(); }

@@ -16,6 +16,7 @@ class WebDevice : public Device {
   WebDevice();
 
   int64_t NowMs() override;
+  uint64_t ClockSeed() override;
   void Poll(int maxWaitMs) override;
   void SleepUntil(int64_t deadlineMs) override;
   bool EnterGraphics() override;
@@ -45,8 +46,9 @@ class WebDevice : public Device {
   // The pointer in picture pixels, and the buttons as the page last reported them.
   picture::Point pointer_{picture::kPictureWidth / 2, picture::kPictureHeight / 2};
   unsigned buttons_ = 0;
-  // A touch that ended before any poll saw it: its release waits for one look.
-  bool touchSeen_ = true, releaseDeferred_ = false;
+  // The left button as a touch holds it: from, until (kTouching while the finger is down).
+  static constexpr int64_t kTouching = INT64_MAX;
+  int64_t touchFromMs_ = 0, touchUntilMs_ = 0;
   std::vector<uint32_t> rgba_;
   std::vector<uint8_t> textPixels_;
 };

@@ -1,0 +1,71 @@
+"""The page draws what the native programs draw: screens reached with real keys,
+clicks and taps in headless chromium equal the golden pictures of the native
+headless runs, pixel for pixel (seed 1, as there)."""
+import time
+import unittest
+
+from web_page import WebTest, settings_record
+
+
+class GoldenPicturesInThePage(WebTest):
+    def test_main_menu_and_settings_menu(self):
+        self.open_page()
+        self.page.press("Enter")  # skips the title at its first check
+        self.expect_picture("main-menu")
+        self.page.press("b")
+        self.expect_picture("settings-menu")
+        self.page.press("Escape")
+        self.expect_picture("main-menu")
+
+    def test_game_screen(self):
+        self.open_page()
+        self.page.press("Enter")
+        self.expect_picture("main-menu")
+        self.page.type(["a", "A", "l", "a", "Enter", "O", "l", "a", "Enter"])
+        self.expect_picture("game-screen", timeout=25)
+
+    def test_setup_main_screen_after_vyx(self):
+        self.open_page()
+        self.page.press("Enter")
+        self.expect_picture("main-menu")
+        self.page.press("Escape")
+        self.assertEqual(self.wait_until_ended()[0], 0)
+        self.start_program("SETUP")
+        self.expect_picture("setup-main")
+
+    def test_mouse_click_and_touch_tap_at_other_scales(self):
+        # Vyx reads the mouse in the control mode Keyboard and mouse.
+        self.open_page()
+        self.page.press("Enter")
+        self.expect_picture("main-menu")
+        self.page.press("Escape")
+        self.wait_until_ended()
+        message, kind = self.upload(settings_record(control=2))
+        self.assertNotEqual(kind, "refused", message)
+        for scale, tap, viewport in ((2, False, (1400, 1100)), (1, True, (900, 640))):
+            with self.subTest(scale=scale, tap=tap):
+                self.page.send("Emulation.setDeviceMetricsOverride",
+                               {"width": viewport[0], "height": viewport[1], "deviceScaleFactor": 1,
+                                "mobile": False})
+                self.start_program("Vyx")
+                self.page.press("Enter")
+                self.expect_picture("main-menu")
+                left, top, width, height = self.page.canvas_rect()
+                self.assertEqual((width, height), (640 * scale, 480 * scale))
+                # "C - Lista wynikow" spans y 280..310, x 200..400 of the picture.
+                if tap:
+                    x, y = left + 300.5 * scale, top + 295.5 * scale
+                    self.page.send("Input.dispatchTouchEvent",
+                                   {"type": "touchStart", "touchPoints": [{"x": x, "y": y}]})
+                    self.page.send("Input.dispatchTouchEvent", {"type": "touchEnd", "touchPoints": []})
+                else:
+                    self.page.click_picture(300, 295)
+                self.expect_picture("score-list")
+                self.page.press("Enter")
+                self.expect_picture("main-menu")
+                self.page.press("Escape")
+                self.assertEqual(self.wait_until_ended()[0], 0)
+
+
+if __name__ == "__main__":
+    unittest.main()

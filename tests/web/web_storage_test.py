@@ -1,0 +1,105 @@
+"""SETUP.GRA in the browser's storage: what the programs save survives a reload,
+the page's download gives it back, a bad upload is refused and changes nothing,
+and a data file missing from the site ends Vyx as it ends natively."""
+import os
+import shutil
+import subprocess
+import tempfile
+import unittest
+
+from web_page import GAME_DIR, SITE, WebTest, settings_record
+
+UPLOADED = settings_record(scores=((9000, "Ala"), (700, "Ola"), (600, "Ela"), (500, "Iza"), (400, "Ula")),
+                           note="Notatka z pliku")
+
+
+class SettingsInTheBrowsersStorage(WebTest):
+    def leave_vyx(self):
+        """From the title of a fresh Vyx run: skip it, leave through ESC."""
+        self.page.press("Enter")
+        self.expect_picture("main-menu")
+        self.page.press("Escape")
+        self.assertEqual(self.wait_until_ended()[0], 0)
+
+    def test_settings_menu_and_score_list_survive_a_reload(self):
+        self.open_page("")
+        self.leave_vyx()
+        message, kind = self.upload(UPLOADED)
+        self.assertNotEqual(kind, "refused", message)
+        self.start_program("Vyx")
+        self.page.press("Enter")
+        self.expect_picture("main-menu")
+        # Settings: hard words, against the computer, SUPER !; back, and leave.
+        self.page.type(["b", "a", "b", "b", "b", "c", "d", "Escape", "Escape"])
+        self.assertEqual(self.wait_until_ended()[0], 0)
+        self.page.reload()  # at once: the save is complete when the program has ended
+        self.wait_until_running("Vyx")
+        self.assertEqual(self.download(), settings_record(
+            scores=((9000, "Ala"), (700, "Ola"), (600, "Ela"), (500, "Iza"), (400, "Ula")),
+            players=1, words=1, iq=3, note="Notatka z pliku"))
+
+    def test_a_bad_upload_is_refused_and_the_stored_file_kept(self):
+        self.open_page("")
+        self.leave_vyx()
+        stored = self.download()
+        garbage = bytes((i * 151 + 7) % 256 for i in range(4096))
+        long_name = bytearray(UPLOADED)
+        long_name[2] = 200
+        long_note = bytearray(UPLOADED)
+        long_note[69] = 121
+        cases = [("empty", b"", "za krotki"), ("short", UPLOADED[:189], "za krotki"),
+                 ("garbage", garbage, "za dlugi"), ("a name longer than its place", bytes(long_name), "imie"),
+                 ("a note longer than its place", bytes(long_note), "notatka")]
+        for what, data, reason in cases:
+            with self.subTest(what):
+                message, kind = self.upload(data, name=what.replace(" ", "-") + ".GRA")
+                self.assertEqual(kind, "refused", message)
+                self.assertIn(reason, message)
+                self.assertIn("bez zmian", message)
+                self.assertEqual(self.download(), stored)
+        # The stored file is the one the next program reads.
+        self.page.reload()
+        self.wait_until_running("Vyx")
+        self.assertEqual(self.download(), stored)
+
+
+def native_run(missing):
+    """Vyx in a copy of the native game folder without `missing`: exit code and error line."""
+    folder = tempfile.mkdtemp(prefix="vyx-native-")
+    try:
+        for name in os.listdir(GAME_DIR):
+            if name != missing and os.path.isfile(os.path.join(GAME_DIR, name)):
+                shutil.copy(os.path.join(GAME_DIR, name), folder)
+        environment = {k: v for k, v in os.environ.items() if k not in ("DISPLAY", "WAYLAND_DISPLAY")}
+        environment["SDL_VIDEODRIVER"] = "dummy"
+        run = subprocess.run(["./Vyx"], cwd=folder, env=environment, stdin=subprocess.DEVNULL,
+                             capture_output=True, timeout=30)
+        return run.returncode, run.stderr.decode().strip().splitlines()[-1]
+    finally:
+        shutil.rmtree(folder)
+
+
+class MissingDataFile(WebTest):
+    def setUp(self):
+        pass  # each case serves its own site
+
+    def test_vyx_ends_with_the_native_error_and_exit_code(self):
+        if not os.path.exists(os.path.join(GAME_DIR, "Vyx")):
+            self.skipTest("no native game folder")
+        for missing in ("SETUP.GRA", "EGAVGA.BGI"):
+            with self.subTest(missing=missing):
+                code, error = native_run(missing)
+                self.assertNotEqual(code, 0)
+                site = tempfile.mkdtemp(prefix="vyx-site-")
+                self.addCleanup(shutil.rmtree, site, True)
+                shutil.copytree(SITE, site, dirs_exist_ok=True)
+                os.remove(os.path.join(site, missing))
+                self.start_browser(site)
+                self.page.navigate(self.server.url)
+                self.assertEqual(self.wait_until_ended(), (code, error))
+                self.assertIn(str(code), self.page.evaluate("document.getElementById('status').textContent"))
+                self.assertIn(error, self.page.evaluate("document.getElementById('report').textContent"))
+
+
+if __name__ == "__main__":
+    unittest.main()

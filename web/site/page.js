@@ -112,9 +112,11 @@ function makeHost(name, files) {
     name, files, events, errors,
     running: true,
     seed: fixedSeed,
-    present(bytes) {
-      image.data.set(bytes);
-      context.putImageData(image, 0, 0);
+    // The program's picture, of which the rectangle x, y, width, height changed.
+    present(bytes, x, y, width, height) {
+      const rows = [y * kWidth * 4, (y + height) * kWidth * 4];
+      image.data.set(bytes.subarray(rows[0], rows[1]), rows[0]);
+      context.putImageData(image, 0, 0, x, y, width, height);
       if (page.firstPictureMs === null) page.firstPictureMs = performance.now();
     },
     setCursorVisible(visible) { canvas.style.cursor = visible ? "default" : "none"; },

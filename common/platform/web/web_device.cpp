@@ -14,8 +14,9 @@
 // The page side: Module.vyxHost (web/site/page.js) owns the canvas and queues
 // the page's input events until the program takes them.
 
-EM_JS(void, vyx_web_present, (const uint8_t* rgba), {
-  Module.vyxHost.present(HEAPU8.subarray(rgba, rgba + 640 * 480 * 4));
+// The 640x480 RGBA picture, of which the rectangle x, y, width, height changed.
+EM_JS(void, vyx_web_present, (const uint8_t* rgba, int x, int y, int width, int height), {
+  Module.vyxHost.present(HEAPU8.subarray(rgba, rgba + 640 * 480 * 4), x, y, width, height);
 });
 
 EM_JS(void, vyx_web_set_cursor, (int visible), { Module.vyxHost.setCursorVisible(!!visible); });
@@ -65,7 +66,13 @@ constexpr int64_t kTouchPressDelayMs = 30, kTouchHoldMs = 300;
 
 }  // namespace
 
-WebDevice::WebDevice() : rgba_(kPictureWidth * kPictureHeight), textPixels_(kTextPixelWidth * kTextPixelHeight) {}
+WebDevice::WebDevice() : rgba_(kPictureWidth * kPictureHeight), textPixels_(kTextPixelWidth * kTextPixelHeight) {
+  // Canvas pixels are bytes R, G, B, A in memory order.
+  for (int i = 0; i < 16; ++i) {
+    const uint32_t rgb = kPalette[i];
+    colours_[i] = 0xFF000000u | (rgb & 0xFF) << 16 | (rgb & 0xFF00) | (rgb >> 16 & 0xFF);
+  }
+}
 
 int64_t WebDevice::NowMs() { return static_cast<int64_t>(emscripten_get_now()); }
 
@@ -82,19 +89,21 @@ bool WebDevice::EnterGraphics() {
 void WebDevice::Step(int waitMs) {
   PresentIfChanged();
   if (TakeEvents()) {
+    idleWaits_.Reset();
     PresentIfChanged();
     return;
   }
   if (waitMs <= 0 && NowMs() - lastYieldMs_ < kLongestBusyMs) return;
   vyx_web_wait(std::max(waitMs, 0));
   lastYieldMs_ = NowMs();
-  TakeEvents();
+  if (TakeEvents()) idleWaits_.Reset();
   PresentIfChanged();
 }
 
-void WebDevice::Poll(int maxWaitMs) { Step(maxWaitMs); }
+void WebDevice::Poll(int maxWaitMs) { Step(idleWaits_.Next(std::max(maxWaitMs, 0))); }
 
 void WebDevice::SleepUntil(int64_t deadlineMs) {
+  idleWaits_.Reset();
   do {
     Step(static_cast<int>(std::clamp<int64_t>(deadlineMs - NowMs(), 0, INT_MAX)));
   } while (NowMs() < deadlineMs);
@@ -139,39 +148,36 @@ bool WebDevice::TakeEvents() {
 }
 
 void WebDevice::PresentIfChanged() {
-  const bool changed = !shownAny_ || graphics_ != shownGraphics_ ||
-                       (graphics_ ? Frame().version != shownFrameVersion_ : Text().version != shownTextVersion_);
-  if (changed) Present();
-}
-
-void WebDevice::Present() {
-  // Canvas pixels are bytes R, G, B, A in memory order.
-  uint32_t colours[16];
-  for (int i = 0; i < 16; ++i) {
-    const uint32_t rgb = kPalette[i];
-    colours[i] = 0xFF000000u | (rgb & 0xFF) << 16 | (rgb & 0xFF00) | (rgb >> 16 & 0xFF);
-  }
-  const uint8_t* rows = &Frame().pixels[0][0];
-  int top = 0, height = kPictureHeight;
-  if (!graphics_) {
-    RenderTextScreen(Text(), textPixels_.data(), true);
-    rows = textPixels_.data();
-    top = picture::kTextTop;
-    height = kTextPixelHeight;
-  }
-  for (int y = 0; y < kPictureHeight; ++y) {
-    uint32_t* out = rgba_.data() + y * kPictureWidth;
-    if (y < top || y >= top + height) {
-      std::fill(out, out + kPictureWidth, colours[0]);
-      continue;
+  constexpr ScreenArea kWholePicture{0, 0, kPictureWidth, kPictureHeight};
+  const bool whole = !shownAny_ || graphics_ != shownGraphics_;
+  ScreenArea changed = kWholePicture;
+  if (graphics_) {
+    if (!whole) changed = Frame().changed;
+    if (changed.Empty()) return;
+    for (int y = changed.y0; y < changed.y1; ++y) {
+      uint32_t* out = &rgba_[static_cast<size_t>(y) * kPictureWidth];
+      for (int x = changed.x0; x < changed.x1; ++x) out[x] = colours_[Frame().pixels[y][x] & 15];
     }
-    const uint8_t* in = rows + (y - top) * kPictureWidth;
-    for (int x = 0; x < kPictureWidth; ++x) out[x] = colours[in[x] & 15];
+  } else {
+    if (!whole && Text().version == shownTextVersion_) return;
+    // The text screen is drawn whole; the bands above and below stay black.
+    RenderTextScreen(Text(), textPixels_.data(), true);
+    for (int y = 0; y < kPictureHeight; ++y) {
+      uint32_t* out = &rgba_[static_cast<size_t>(y) * kPictureWidth];
+      const int row = y - picture::kTextTop;
+      if (row < 0 || row >= kTextPixelHeight) {
+        std::fill(out, out + kPictureWidth, colours_[0]);
+        continue;
+      }
+      const uint8_t* in = &textPixels_[static_cast<size_t>(row) * kPictureWidth];
+      for (int x = 0; x < kPictureWidth; ++x) out[x] = colours_[in[x] & 15];
+    }
   }
-  vyx_web_present(reinterpret_cast<const uint8_t*>(rgba_.data()));
+  vyx_web_present(reinterpret_cast<const uint8_t*>(rgba_.data()), changed.x0, changed.y0,
+                  changed.x1 - changed.x0, changed.y1 - changed.y0);
   shownAny_ = true;
   shownGraphics_ = graphics_;
-  shownFrameVersion_ = Frame().version;
+  if (graphics_) Frame().changed = {};
   shownTextVersion_ = Text().version;
 }
 

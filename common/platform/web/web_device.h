@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/device.h"
+#include "platform/idle_waits.h"
 #include "platform/picture.h"
 
 namespace platform {
@@ -36,11 +37,10 @@ class WebDevice : public Device {
   void Step(int waitMs);
   bool TakeEvents();  // true when there was an event
   void PresentIfChanged();
-  void Present();
 
   bool graphics_ = false;
   bool shownGraphics_ = false;
-  uint64_t shownFrameVersion_ = 0, shownTextVersion_ = 0;
+  uint64_t shownTextVersion_ = 0;
   bool shownAny_ = false;
   int64_t lastYieldMs_ = 0;
   // The pointer in picture pixels, and the buttons as the page last reported them.
@@ -49,6 +49,8 @@ class WebDevice : public Device {
   // The left button as a touch holds it: from, until (kTouching while the finger is down).
   static constexpr int64_t kTouching = INT64_MAX;
   int64_t touchFromMs_ = 0, touchUntilMs_ = 0;
+  IdleWaits idleWaits_;
+  uint32_t colours_[16];
   std::vector<uint32_t> rgba_;
   std::vector<uint8_t> textPixels_;
 };

@@ -3,6 +3,7 @@
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
+#include <X11/extensions/Xfixes.h>
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
@@ -168,4 +169,13 @@ std::pair<int, int> XDisplay::PointerPosition() {
   unsigned mask = 0;
   XQueryPointer(display, DefaultRootWindow(display), &root, &child, &rootX, &rootY, &x, &y, &mask);
   return {rootX, rootY};
+}
+
+bool XDisplay::PointerShown() {
+  XFixesCursorImage* cursor = XFixesGetCursorImage(Dpy(display_));
+  if (!cursor) return false;
+  bool shown = false;
+  for (int i = 0; i < cursor->width * cursor->height && !shown; ++i) shown = (cursor->pixels[i] >> 24) != 0;
+  XFree(cursor);
+  return shown;
 }

@@ -40,6 +40,8 @@ class XDisplay {
   void RequestClose(unsigned long window);
   // The pointer's position on the root window.
   std::pair<int, int> PointerPosition();
+  // True when the pointer shows where it is now: its cursor has a pixel that is not transparent.
+  bool PointerShown();
 
  private:
   int pid_ = -1;

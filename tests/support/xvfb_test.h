@@ -10,6 +10,7 @@
 #include <optional>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "x_display.h"
@@ -20,9 +21,13 @@ class XvfbTest : public testing::Test {
   void SetUp() override {
     for (const char* tool : {"Xvfb", "xdotool"})
       if (!ProgramAvailable(tool)) GTEST_SKIP() << tool << " is not installed";
-    display_.emplace(1024, 768);
+    const auto [width, height] = ScreenSize();
+    display_.emplace(width, height);
     ASSERT_TRUE(display_->Running()) << "Xvfb did not start";
   }
+
+  // The screen's size; a bigger one opens the window at a bigger scale.
+  virtual std::pair<int, int> ScreenSize() const { return {1024, 768}; }
 
   // window_ and rect_: the window titled Vyx, once it is mapped.
   void FindVyxWindow() {

@@ -4,12 +4,15 @@
 
 #include <algorithm>
 #include <optional>
+#include <thread>
+#include <utility>
 
 #include "demo_screen.h"
 #include "headless_run.h"
 #include "platform/console.h"
 #include "platform/fonts.h"
 #include "platform/raster.h"
+#include "platform/sdl/sdl_view.h"
 #include "probe_process.h"
 #include "test_folder.h"
 #include "xvfb_test.h"
@@ -123,6 +126,122 @@ TEST_F(WindowTest, CtrlCEndsTheProgramAsCtrlBreak) {
   Tool({"xdotool", "key", "ctrl+c"});
   EXPECT_EQ(probe_->WaitForExit(), 255);
 }
+
+// Keyboard mode never resets the mouse driver: the desktop's pointer is the
+// player's, shown while it moves over the window and hidden after a while still.
+TEST_F(WindowTest, WithoutTheMouseDriverThePointerShowsWhileItMovesAndHidesWhenStill) {
+  Start("picture", "graphics");
+  const auto shownWithin = [&](Ms timeout) {
+    const auto deadline = std::chrono::steady_clock::now() + timeout;
+    while (!display_->PointerShown() && std::chrono::steady_clock::now() < deadline)
+      std::this_thread::sleep_for(Ms(20));
+    return display_->PointerShown();
+  };
+  for (int move = 0; move < 2; ++move) {
+    std::this_thread::sleep_for(Ms(2500));
+    EXPECT_FALSE(display_->PointerShown()) << "the pointer still shows after 2.5 s still";
+    Tool({"xdotool", "mousemove", "--sync", "--window", std::to_string(window_), std::to_string(300 + move * 40),
+          "200"});
+    EXPECT_TRUE(shownWithin(Ms(2000))) << "the pointer stayed hidden while it moved";
+  }
+  display_->RequestClose(window_);
+  EXPECT_EQ(probe_->WaitForExit(), 255);
+}
+
+// The window at the start scale of a bigger desktop, and then resized to a size
+// between the whole steps: the picture fills the largest whole step that fits (or,
+// below scale 1, the largest 4:3 fit) with black bands, every output pixel shows the
+// picture pixel the pointer there would report, and a click reports that pixel.
+class WindowAtScale : public WindowTest, public testing::WithParamInterface<int> {
+ protected:
+  std::pair<int, int> ScreenSize() const override {
+    // The start rule takes the largest scale whose window fits in 80 % of the desktop.
+    return {640 * GetParam() * 5 / 4 + 64, 480 * GetParam() * 5 / 4 + 48};
+  }
+
+  // The window's picture as `picture` (640x480 RGB) would show in it, pixel for pixel.
+  std::vector<uint32_t> Scaled(const std::vector<uint32_t>& picture) const {
+    const auto place = platform::sdl_view::PictureRect(rect_.width, rect_.height);
+    std::vector<uint32_t> out(static_cast<size_t>(rect_.width) * rect_.height, platform::kPalette[0]);
+    for (int y = place.y; y < place.y + place.h; ++y)
+      for (int x = place.x; x < place.x + place.w; ++x) {
+        const auto from = platform::sdl_view::PictureFromOutput(place, {x, y});
+        out[static_cast<size_t>(y) * rect_.width + x] = picture[static_cast<size_t>(from.y) * 640 + from.x];
+      }
+    return out;
+  }
+
+  void ExpectScaled(const std::vector<uint32_t>& picture, const char* what) {
+    const auto expected = Scaled(picture);
+    const auto shot = ShotWhen([&](const auto& seen) { return seen == expected; }, Ms(3000));
+    EXPECT_TRUE(shot == expected) << what << " at " << rect_.width << "x" << rect_.height;
+  }
+
+  void Resize(int width, int height) {
+    Tool({"xdotool", "windowsize", "--sync", std::to_string(window_), std::to_string(width), std::to_string(height)});
+    rect_ = display_->Geometry(window_);
+    ASSERT_EQ(rect_.width, width);
+  }
+
+  // A click on the output pixel over the middle of picture pixel (x, y) reports the
+  // picture pixel shown there: (x, y) itself at a whole step; below scale 1 a
+  // neighbour where (x, y) has no output pixel of its own.
+  void ExpectClickReports(int x, int y) {
+    const auto place = platform::sdl_view::PictureRect(rect_.width, rect_.height);
+    const auto at = platform::sdl_view::OutputFromPicture(place, {x, y});
+    const auto shown = platform::sdl_view::PictureFromOutput(place, at);
+    if (place.w % 640 == 0) EXPECT_EQ(shown, (platform::sdl_view::Point{x, y}));
+    x = shown.x;
+    y = shown.y;
+    Tool({"xdotool", "mousemove", "--sync", "--window", std::to_string(window_), std::to_string(at.x),
+          std::to_string(at.y), "sleep", "0.05", "mousedown", "1", "sleep", "0.1", "mouseup", "1"});
+    const std::string line = "click " + std::to_string(x) + " " + std::to_string(y);
+    EXPECT_TRUE(probe_->WaitForLine(line, Ms(3000)))
+        << line << " at " << rect_.width << "x" << rect_.height << ": " << testing::PrintToString(probe_->Lines());
+  }
+
+  // Between the whole steps: one pixel short of this scale, and a little taller.
+  std::pair<int, int> BetweenSteps() const { return {640 * GetParam() - 1, 480 * GetParam() + 57}; }
+};
+
+TEST_P(WindowAtScale, ThePictureFillsTheWholeStepsWithBlackBands) {
+  std::vector<uint32_t> graphics, text;
+  platform::HeadlessDevice headless;
+  RunHeadless(headless, [&] {
+    DrawDemoGraphics();
+    graphics = FramePicture();
+    DrawDemoText();
+    text = TextPicture();
+  });
+  Start("picture", "graphics");
+  EXPECT_EQ(rect_.width, 640 * GetParam());
+  EXPECT_EQ(rect_.height, 480 * GetParam());
+  ExpectScaled(graphics, "graphics mode");
+  const auto [width, height] = BetweenSteps();
+  Resize(width, height);
+  ExpectScaled(graphics, "graphics mode, resized");
+  Focus();
+  Tool({"xdotool", "key", "space"});
+  ASSERT_TRUE(probe_->WaitForLine("text"));
+  ExpectScaled(text, "text mode, resized");
+  display_->RequestClose(window_);
+  EXPECT_EQ(probe_->WaitForExit(), 255);
+}
+
+TEST_P(WindowAtScale, AClickReportsThePixelUnderThePointer) {
+  Start("input", "ready");
+  ASSERT_EQ(rect_.width, 640 * GetParam());
+  const std::pair<int, int> points[] = {{0, 0}, {639, 479}, {317, 211}, {1, 478}};
+  for (const auto& [x, y] : points) ExpectClickReports(x, y);
+  const auto [width, height] = BetweenSteps();
+  Resize(width, height);
+  for (const auto& [x, y] : points) ExpectClickReports(x, y);
+  display_->RequestClose(window_);
+  EXPECT_EQ(probe_->WaitForExit(), 3);
+}
+
+INSTANTIATE_TEST_SUITE_P(Scales, WindowAtScale, testing::Values(1, 2, 3),
+                         [](const testing::TestParamInfo<int>& info) { return "Scale" + std::to_string(info.param); });
 
 // Before a window exists, console text goes to standard output; a display that
 // cannot be had ends the program at its first need of one, with one line.

@@ -59,7 +59,9 @@ out="$(cd "$folder" && on_display "$build/bench/programs/game_waits_bench" guess
 row "ShowGuessRow, wall ms, the five rows of a word" "$(value guess_row_ms <<<"$out")" "1500 (within 1 %)"
 
 out="$(python3 "$root/bench/programs/text_programs.py" "$build/game/SETUP" "$build/game/ZORDAN" "$folder")"
-row "SETUP polling 10 s at its menu bar in tmux, % of one core" "$(value setup_menu_bar_cpu_percent <<<"$out")" "under 2"
+row "SETUP polling 10 s at its menu bar in tmux, % of one core" "$(value setup_menu_bar_cpu_percent <<<"$out")" "under 0.3"
+row "SETUP key to screen output in tmux, ms, median p99: menu bar" "$(value setup_menu_bar_key_ms <<<"$out")" "under 10"
+row "  the same in a menu (Down)" "$(value setup_menu_key_ms <<<"$out")" "under 10"
 row "SETUP start to its main screen in tmux, ms" "$(value setup_first_screen_ms <<<"$out")" ""
 row "ZORDAN start to its question in tmux, ms" "$(value zordan_first_screen_ms <<<"$out")" ""
 row "peak resident memory, KiB: Vyx in a word; SETUP; ZORDAN" \

@@ -4,15 +4,20 @@
   text_programs.py SETUP ZORDAN FOLDER
 
 SETUP: time from start to its main screen, share of one core over 10 s while it
-polls at its menu bar, peak memory. ZORDAN: time to its question, peak memory.
+polls at its menu bar, the time from a key sent to the first screen output it
+causes (median and 99th percentile of 200 keys, at the menu bar and in a menu),
+peak memory. ZORDAN: time to its question, peak memory.
 FOLDER holds SETUP.GRA; each program runs in its own tmux server.
 """
 import os
+import select
+import statistics
 import subprocess
 import sys
 import time
 
 MEASURE_S = 10.0
+LATENCY_KEYS = 200
 
 
 class Terminal:
@@ -46,6 +51,80 @@ class Terminal:
         self.tmux("kill-server")
 
 
+class ControlClient:
+    """A tmux control-mode client on a terminal's session: it sends keys and sees
+    the pane's output the moment tmux receives it."""
+
+    def __init__(self, terminal):
+        # The session keeps its 80x25 although the control client has no size.
+        terminal.tmux("set-option", "-g", "window-size", "manual")
+        self.process = subprocess.Popen(["tmux", "-L", terminal.socket, "-C", "attach"],
+                                        stdin=subprocess.PIPE, stdout=subprocess.PIPE, bufsize=0)
+        os.set_blocking(self.process.stdout.fileno(), False)
+        self.pending = b""
+        self.quiet(0.3)
+
+    def read(self, timeout):
+        ready, _, _ = select.select([self.process.stdout], [], [], max(0.0, timeout))
+        if ready:
+            self.pending += self.process.stdout.read(65536) or b""
+
+    def quiet(self, seconds):
+        """Reads until the pane has sent nothing for `seconds`."""
+        while True:
+            before = len(self.pending)
+            self.read(seconds)
+            if len(self.pending) == before:
+                self.pending = b""
+                return
+
+    def key_to_output_ms(self, key):
+        """Milliseconds from sending `key` to the first output of the pane."""
+        self.pending = b""
+        self.process.stdin.write(f"send-keys {key}\n".encode())
+        started = time.monotonic()
+        while b"%output" not in self.pending:
+            if time.monotonic() - started > 5.0:
+                sys.exit(f"no output after the key {key}")
+            self.read(5.0)
+        return 1000 * (time.monotonic() - started)
+
+    def close(self):
+        self.process.stdin.close()
+        self.process.wait()
+
+
+def percentiles(samples):
+    ordered = sorted(samples)
+    p99 = ordered[min(len(ordered) - 1, int(0.99 * len(ordered)))]
+    return f"{statistics.median(ordered):.2f} {p99:.2f}"
+
+
+def key_latencies(terminal):
+    """At the menu bar "o" opens the options menu (Esc closes it again); in that
+    menu Down moves the marker."""
+    client = ControlClient(terminal)
+    try:
+        at_bar = []
+        for _ in range(LATENCY_KEYS):
+            at_bar.append(client.key_to_output_ms("o"))
+            client.quiet(0.05)
+            client.key_to_output_ms("Escape")
+            client.quiet(0.05)
+        client.key_to_output_ms("o")
+        client.quiet(0.05)
+        in_menu = []
+        for _ in range(LATENCY_KEYS):
+            in_menu.append(client.key_to_output_ms("Down"))
+            client.quiet(0.02)
+        client.key_to_output_ms("Escape")
+        client.quiet(0.05)
+    finally:
+        client.close()
+    print(f"setup_menu_bar_key_ms {percentiles(at_bar)}")
+    print(f"setup_menu_key_ms {percentiles(in_menu)}")
+
+
 def cpu_ticks(pid):
     with open(f"/proc/{pid}/stat") as stat:
         fields = stat.read().rsplit(")", 1)[1].split()
@@ -69,6 +148,7 @@ def setup(program, folder):
         time.sleep(MEASURE_S)
         ticks, wall = cpu_ticks(terminal.pid) - ticks, time.monotonic() - wall
         print(f"setup_menu_bar_cpu_percent {100.0 * ticks / os.sysconf('SC_CLK_TCK') / wall:.2f}")
+        key_latencies(terminal)
         print(f"setup_peak_rss_kib {peak_kib(terminal.pid)}")
         terminal.keys("w", "Enter")
         terminal.wait_for_end()

@@ -7,24 +7,49 @@
 
 namespace platform {
 namespace {
-std::deque<uint8_t> keys;
+
+// One typed key: its character code, or 0 and the scan code of a key without one.
+struct TypedKey {
+  uint8_t code;
+  uint8_t scan;
+};
+std::deque<TypedKey> keys;
+// The scan code of an extended key whose 0 has been read.
+int pendingScan = -1;
+
+bool Room() { return keys.size() < kTypeAheadKeys; }
+
+}  // namespace
+
+bool PushKey(uint8_t code) {
+  if (!Room()) return false;
+  keys.push_back({code, 0});
+  return true;
 }
 
-void PushKey(uint8_t code) { keys.push_back(code); }
-
-void PushExtendedKey(uint8_t scan) {
-  keys.push_back(0);
-  keys.push_back(scan);
+bool PushExtendedKey(uint8_t scan) {
+  if (!Room()) return false;
+  keys.push_back({0, scan});
+  return true;
 }
 
-void ClearKeys() { keys.clear(); }
+void ClearKeys() {
+  keys.clear();
+  pendingScan = -1;
+}
 
-bool KeyWaiting() { return !keys.empty(); }
+bool KeyWaiting() { return pendingScan >= 0 || !keys.empty(); }
 
 uint8_t TakeKey() {
-  const uint8_t code = keys.front();
+  if (pendingScan >= 0) {
+    const uint8_t scan = static_cast<uint8_t>(pendingScan);
+    pendingScan = -1;
+    return scan;
+  }
+  const TypedKey key = keys.front();
   keys.pop_front();
-  return code;
+  if (key.code == 0) pendingScan = key.scan;
+  return key.code;
 }
 
 }  // namespace platform

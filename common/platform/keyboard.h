@@ -1,13 +1,19 @@
 #pragma once
 // The key queue, as DOS ReadKey delivers it: characters as their code page 437
 // codes, keys without a character as 0 followed by the scan code.
+#include <cstddef>
 #include <cstdint>
 
 namespace platform {
 
-// Backends push keys here.
-void PushKey(uint8_t code);           // a character key (Enter 13, Esc 27, Ctrl+letter 1..26 ...)
-void PushExtendedKey(uint8_t scan);   // 0, then the scan code at the next read
+// Typed keys wait for the program in a buffer of this many; an extended key is one
+// of them. A key typed while the buffer is full is dropped, so a held or flooded
+// key never builds up more than a few seconds of backlog.
+inline constexpr size_t kTypeAheadKeys = 15;
+
+// Backends push keys here; false when the buffer was full and the key dropped.
+bool PushKey(uint8_t code);           // a character key (Enter 13, Esc 27, Ctrl+letter 1..26 ...)
+bool PushExtendedKey(uint8_t scan);   // 0, then the scan code at the next read
 void ClearKeys();
 bool KeyWaiting();  // without polling the device
 uint8_t TakeKey();  // the next code; only when KeyWaiting()

@@ -28,6 +28,24 @@ TEST(Delay, KeysTypedDuringADelayStayBuffered) {
   });
 }
 
+// The buffer holds 15 keys, an extended key being one of them; a key typed
+// while it is full is lost, and a read makes room for one more.
+TEST(TypeAhead, FifteenKeysWaitAndFurtherOnesAreLost) {
+  Script script;
+  script.At(100).Extended(platform::kScanUp).Flood("abcdefghijklmnopqrstuvwxyz", 26, 10);
+  script.At(200).Key('Z');
+  platform::HeadlessDevice device(script);
+  RunHeadless(device, [&] {
+    Delay(150);
+    std::string read;
+    EXPECT_EQ(ReadKey(), 0);
+    EXPECT_EQ(ReadKey(), platform::kScanUp);
+    while (KeyPressed() && device.NowMs() < 200) read.push_back(static_cast<char>(ReadKey()));
+    EXPECT_EQ(read, "abcdefghijklmn");
+    EXPECT_EQ(ReadKey(), 'Z');
+  });
+}
+
 TEST(Random, StaysInRangeAndCoversIt) {
   platform::HeadlessDevice device;
   RunHeadless(device, [] {

@@ -14,9 +14,14 @@ void PlayerBot::OnInputPoll() {
   const bool playing = platform::GraphicsActive() && GameScreenShown();
   if (playing && !seen_.firstPlayerOfWord.contains(game.wordNumber))
     seen_.firstPlayerOfWord[game.wordNumber] = game.currentPlayer;
-  const std::string keys = player_.KeysNow();
-  if (playing && keys.starts_with('\x1b')) seen_.quitPlayer = game.currentPlayer;  // the planned quit
-  for (char key : keys) platform::PushKey(static_cast<uint8_t>(key));
+  if (unsent_.empty()) {
+    unsent_ = player_.KeysNow();
+    if (playing && unsent_.starts_with('\x1b')) seen_.quitPlayer = game.currentPlayer;  // the planned quit
+  }
+  // What the type-ahead buffer cannot take yet is typed once the game has read some.
+  size_t sent = 0;
+  while (sent < unsent_.size() && platform::PushKey(static_cast<uint8_t>(unsent_[sent]))) ++sent;
+  unsent_.erase(0, sent);
 }
 
 // Money grows only by a full line's payment (the bonus with its 1000 moves into it);

@@ -28,6 +28,7 @@ class PlayerBot {
 
   TournamentPlayer player_;
   Observed seen_;
+  std::string unsent_;  // keys planned but not yet typed
   bool counting_ = false;
   int16_t last_[7] = {};  // money1, money2, bonus1, bonus2, redBalls1, redBalls2, wordNumber
 };

@@ -174,3 +174,29 @@ TEST(LetterEntry, EscAndWyjdzEndTheWordAtOnce) {
 }
 
 }  // namespace
+
+// Keys typed faster than the entry reads them (one per 200 ms poll) wait in the
+// 15-key type-ahead buffer; the rest are lost, so an ESC typed once that backlog is
+// read is seen at the next poll, not after every key of the flood.
+TEST(LetterEntry, AKeyFloodLeavesAtMostFifteenKeysOfBacklog) {
+  const struct {
+    const char* name;
+    const char* keys;
+    int count;
+    int64_t overMs;
+  } floods[] = {
+      {"300 keys in half a second", "QWERTYUIOPASDFGHJKLZXCVBNM", 300, 500},
+      {"a held key repeating for ten seconds", "A", 300, 10'000},
+  };
+  for (const auto& flood : floods) {
+    SCOPED_TRACE(flood.name);
+    Script script;
+    script.At(2000).Flood(flood.keys, flood.count, flood.overMs);
+    const int64_t escAt = 2000 + flood.overMs + 15 * 200 + 100;  // the backlog is read by then
+    script.At(escAt).Key(27);
+    const WordRun run(WordSetup{}, script);
+    ASSERT_TRUE(run.outcome.has_value());
+    EXPECT_EQ(*run.outcome, WordOutcome::QuitRequested);
+    EXPECT_LE(run.endMs, escAt + 1000);
+  }
+}

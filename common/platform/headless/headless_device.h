@@ -16,10 +16,12 @@ struct ScriptExhausted : std::runtime_error {
 };
 
 // Timed input. Each call adds events at the script's current time; After moves it on.
+// A key that finds the type-ahead buffer full is lost, as a real one is; only keys
+// typed ahead with Keys wait for room (and later events with them).
 class Script {
  public:
   struct Event {
-    enum Kind { Key, ExtendedKey, Move, Press, Release, Close, Break } kind;
+    enum Kind { Key, TypedAheadKey, ExtendedKey, Move, Press, Release, Close, Break } kind;
     int64_t atMs;
     int a = 0, b = 0;
   };
@@ -29,6 +31,9 @@ class Script {
   Script& Key(unsigned char code);
   Script& Keys(std::string_view codes);  // all at the same moment, as if typed ahead
   Script& Extended(uint8_t scan);
+  // `count` keys cycling through `codes`, spread evenly over `overMs` (a held key's
+  // auto-repeat, a cat on the keyboard).
+  Script& Flood(std::string_view codes, int count, int64_t overMs);
   Script& Move(int x, int y);
   Script& Press(unsigned buttons = 1);
   Script& Release();
@@ -81,6 +86,7 @@ class HeadlessDevice : public Device {
   bool Deliver(int64_t upTo);  // true when an event came
   std::vector<Script::Event> events_;
   size_t next_ = 0;
+  bool waitingForRoom_ = false;  // events_[next_] is a key the full buffer cannot take yet
   int64_t now_ = 0;
   int64_t idleBudgetMs_ = 600'000;
   int64_t idleMs_ = 0;  // waited in empty polls since the last event

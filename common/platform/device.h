@@ -50,9 +50,9 @@ class Device {
   // Called once when the program ends, whatever the exit path: restore the
   // terminal or close the window; what the text screen shows should stay readable.
   virtual void Shutdown() = 0;
-  // True when Shutdown printed the final text screen onto the user's terminal
-  // (a runtime error line there need not be repeated on standard error).
-  virtual bool LeftTextOnTerminal() const { return false; }
+  // True when the console text went to standard output, which is then the
+  // program's screen (an error line there is not repeated where stderr is the same file).
+  virtual bool ConsoleTextOnStdout() const { return false; }
 };
 
 void SetDevice(Device* device);

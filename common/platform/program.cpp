@@ -1,5 +1,6 @@
 #include "program.h"
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -28,6 +29,19 @@ void ResetRun() {
   platform::ResetConsole();
   platform::ResetMouseDriver();
   platform::ResetGraphics();
+}
+
+bool SameFile(int fd1, int fd2) {
+  struct stat a {}, b {};
+  return fstat(fd1, &a) == 0 && fstat(fd2, &b) == 0 && a.st_dev == b.st_dev && a.st_ino == b.st_ino;
+}
+
+// Once on standard error, unless the screen's text went there already.
+void PrintPendingError(const platform::Device& device) {
+  if (pendingError.empty()) return;
+  if (device.ConsoleTextOnStdout() && SameFile(STDOUT_FILENO, STDERR_FILENO)) return;
+  std::fputs(pendingError.c_str(), stderr);
+  std::fflush(stderr);
 }
 
 }  // namespace
@@ -59,11 +73,6 @@ int RunProgram(platform::Device& device, const std::function<void()>& body) {
   }
   device.Shutdown();
   platform::SetDevice(nullptr);
-  // On a terminal that already shows the final screen, the error line is there once.
-  const bool errorShown = device.LeftTextOnTerminal() && isatty(STDERR_FILENO);
-  if (!pendingError.empty() && !errorShown) {
-    std::fputs(pendingError.c_str(), stderr);
-    std::fflush(stderr);
-  }
+  PrintPendingError(device);
   return code;
 }

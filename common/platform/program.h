@@ -8,8 +8,9 @@
 
 // The failed I/O check: "Runtime error NNN at WHERE" as EndWithError shows it.
 [[noreturn]] void RunError(int code, const std::string& where);
-// An error that ends the program: the line on the screen and, once the screen is
-// put away, on standard error (unless the terminal shows it already), then Halt(code).
+// An error that ends the program: the line on the screen at once and, once the
+// device is shut down (a terminal restored, a window closed), once on standard
+// error, where it stays readable whole; then Halt(code).
 [[noreturn]] void EndWithError(int code, const std::string& line);
 
 // Runs one program on `device`: resets the platform state, runs `body`, and

@@ -175,7 +175,7 @@ bool SdlDevice::EnterGraphics() {
 void SdlDevice::LeaveGraphics() { graphics_ = false; }
 
 void SdlDevice::TextWritten(std::string_view bytes) {
-  textOnTerminal_ = !window_ && isatty(STDOUT_FILENO);
+  textOnStdout_ = !window_;
   if (window_) return;  // the window shows the text screen
   const std::string text = TerminalText(bytes);
   std::fwrite(text.data(), 1, text.size(), stdout);

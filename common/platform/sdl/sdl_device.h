@@ -35,8 +35,8 @@ class SdlDevice : public Device {
   PointerState Pointer() override;
   void TextWritten(std::string_view bytes) override;
   void Shutdown() override;
-  // Text written before the window exists is on the terminal already.
-  bool LeftTextOnTerminal() const override { return textOnTerminal_; }
+  // Text written before the window exists goes to standard output.
+  bool ConsoleTextOnStdout() const override { return textOnStdout_; }
 
  private:
   // Starts SDL's video; a program that cannot have a display ends here (exit code 1).
@@ -69,7 +69,7 @@ class SdlDevice : public Device {
 
   enum class Video { NotStarted, Running, Failed } video_ = Video::NotStarted;
   SDL_Window* window_ = nullptr;
-  bool textOnTerminal_ = false;  // the last console text went to a terminal
+  bool textOnStdout_ = false;  // the last console text went to standard output
   std::unique_ptr<SdlPresenter> presenter_;
   bool graphics_ = false;
   // What the window shows now; a present is due when any of these differs

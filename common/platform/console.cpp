@@ -11,6 +11,7 @@ namespace {
 
 TextScreen screen;
 uint8_t attr = 0x07;
+uint8_t startColours = kStartForeground | kStartBackground;
 // The active window, 0-based inclusive cells.
 int left = 0, top = 0, right = kTextColumns - 1, bottom = kTextRows - 1;
 // The line typed before, which Ctrl-D and Ctrl-F bring back.
@@ -19,7 +20,7 @@ std::string previousLine;
 void Touch() { ++screen.version; }
 
 void BlankRow(int row) {
-  for (int x = left; x <= right; ++x) screen.cells[row][x] = TextCell{' ', attr};
+  for (int x = left; x <= right; ++x) screen.cells[row][x] = TextCell{' ', attr, startColours};
 }
 
 void ScrollUp() {
@@ -50,7 +51,7 @@ void PutByte(uint8_t ch) {
       screen.cursorX = left;
       return;
     default:
-      screen.cells[screen.cursorY][screen.cursorX] = TextCell{ch, attr};
+      screen.cells[screen.cursorY][screen.cursorX] = TextCell{ch, attr, startColours};
       if (++screen.cursorX > right) {
         screen.cursorX = left;
         NewLine();
@@ -64,6 +65,7 @@ const TextScreen& Text() { return screen; }
 
 void ResetConsole() {
   attr = 0x07;
+  startColours = kStartForeground | kStartBackground;
   left = top = 0;
   right = kTextColumns - 1;
   bottom = kTextRows - 1;
@@ -88,6 +90,8 @@ void ClrScr() {
 void GotoXY(int x, int y) {
   const int cx = left + x - 1, cy = top + y - 1;
   if (x < 1 || y < 1 || cx > right || cy > bottom) return;  // outside the window: ignored
+  // Loops that park the cursor on every pass leave nothing new to show.
+  if (cx == screen.cursorX && cy == screen.cursorY) return;
   screen.cursorX = cx;
   screen.cursorY = cy;
   Touch();
@@ -96,8 +100,15 @@ void GotoXY(int x, int y) {
 int WhereX() { return screen.cursorX - left + 1; }
 int WhereY() { return screen.cursorY - top + 1; }
 
-void TextColor(int colour) { attr = static_cast<uint8_t>((attr & 0xF0) | (colour & 0x0F)); }
-void TextBackground(int colour) { attr = static_cast<uint8_t>((attr & 0x0F) | ((colour & 0x07) << 4)); }
+void TextColor(int colour) {
+  attr = static_cast<uint8_t>((attr & 0xF0) | (colour & 0x0F));
+  startColours &= ~kStartForeground;
+}
+
+void TextBackground(int colour) {
+  attr = static_cast<uint8_t>((attr & 0x0F) | ((colour & 0x07) << 4));
+  startColours &= ~kStartBackground;
+}
 
 void Window(int x1, int y1, int x2, int y2) {
   if (x1 < 1 || y1 < 1 || x2 > kTextColumns || y2 > kTextRows || x1 > x2 || y1 > y2) return;
@@ -135,7 +146,17 @@ void ReadLn(String255& line) {
   auto rubOut = [&] {
     if (typed.empty()) return;
     typed.pop_back();
-    echo("\b \b");
+    if (screen.cursorX > left || screen.cursorY == top) {
+      echo("\b \b");
+      return;
+    }
+    // The line ran on from the row above: its last character is at that row's end.
+    screen.cursorX = right;
+    --screen.cursorY;
+    echo(" ");
+    screen.cursorX = right;
+    --screen.cursorY;
+    Touch();
   };
   auto bringBack = [&](size_t count) {
     while (count-- > 0 && typed.size() < previousLine.size() && typed.size() < kMaxLine) {

@@ -11,9 +11,15 @@ namespace platform {
 inline constexpr int kTextColumns = 80;
 inline constexpr int kTextRows = 25;
 
+// The colours the console finds at start are the display's own: light grey on
+// black in the window, the terminal's default colours in a terminal. A cell
+// keeps which of its two colours are still those.
+inline constexpr uint8_t kStartForeground = 1, kStartBackground = 2;
+
 struct TextCell {
   uint8_t ch = ' ';
   uint8_t attr = 0x07;  // background << 4 | foreground
+  uint8_t startColours = kStartForeground | kStartBackground;
 };
 
 // What a backend shows in text mode.
@@ -25,7 +31,7 @@ struct TextScreen {
 };
 
 const TextScreen& Text();
-void ResetConsole();  // fresh screen: light grey on black, full window, cursor home
+void ResetConsole();  // fresh screen in the start colours, full window, cursor home
 
 }  // namespace platform
 
@@ -38,7 +44,8 @@ void TextBackground(int colour);  // 0..7
 void Window(int x1, int y1, int x2, int y2);  // screen cells, 1-based
 
 // Output at the cursor, wrapping at the window's right edge and scrolling the window.
-// Control bytes are written as glyphs, except CR, LF, BS and BEL, which act as on DOS.
+// Control bytes are written as glyphs, except four that act: CR goes to the row's
+// start, LF a row down, BS a cell back (not past the window's left edge), BEL is silent.
 void Write(std::string_view text);
 void Write(char ch);
 void Write(int value);

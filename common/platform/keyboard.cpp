@@ -17,18 +17,18 @@ std::deque<TypedKey> keys;
 // The scan code of an extended key whose 0 has been read.
 int pendingScan = -1;
 
-bool Room() { return keys.size() < kTypeAheadKeys; }
-
 }  // namespace
 
+bool TypeAheadFull() { return keys.size() >= kTypeAheadKeys; }
+
 bool PushKey(uint8_t code) {
-  if (!Room()) return false;
+  if (TypeAheadFull()) return false;
   keys.push_back({code, 0});
   return true;
 }
 
 bool PushExtendedKey(uint8_t scan) {
-  if (!Room()) return false;
+  if (TypeAheadFull()) return false;
   keys.push_back({0, scan});
   return true;
 }

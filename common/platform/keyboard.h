@@ -15,6 +15,7 @@ inline constexpr size_t kTypeAheadKeys = 15;
 bool PushKey(uint8_t code);           // a character key (Enter 13, Esc 27, Ctrl+letter 1..26 ...)
 bool PushExtendedKey(uint8_t scan);   // 0, then the scan code at the next read
 void ClearKeys();
+bool TypeAheadFull();  // the next key pushed would be lost
 bool KeyWaiting();  // without polling the device
 uint8_t TakeKey();  // the next code; only when KeyWaiting()
 

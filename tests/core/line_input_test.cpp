@@ -87,3 +87,37 @@ TEST(Keys, BlockingReadAfterTheScriptEndsFailsInsteadOfHanging) {
 }
 
 }  // namespace
+
+namespace {
+
+// A line that runs on across the window's right edge: Backspace takes its
+// characters off the screen as they go, over the edge too, in the window's own
+// columns, and never before the line's start.
+TEST(ReadLn, BackspaceGoesBackOverTheWindowsRightEdge) {
+  const struct {
+    const char* name;
+    int typed, rubbedOut;
+    std::string row5, row6;  // the window's columns 6 to 75 of screen rows 5 and 6
+  } cases[] = {
+      {"back onto the row above", 72, 4, std::string(68, 'x') + "  ", std::string(70, ' ')},
+      {"the whole line and more", 72, 80, std::string(70, ' '), std::string(70, ' ')},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Script script;
+    script.Keys(std::string(c.typed, 'x')).Keys(std::string(c.rubbedOut, '\b')).Keys("\r");
+    platform::HeadlessDevice device(script);
+    String255 line;
+    RunHeadless(device, [&] {
+      Window(6, 5, 75, 19);
+      ReadLn(line);
+      EXPECT_EQ(WhereY(), 2);
+    });
+    EXPECT_EQ(line.Text(), std::string(std::max(0, c.typed - c.rubbedOut), 'x'));
+    EXPECT_EQ(device.TextRow(5).substr(5, 70), c.row5);
+    EXPECT_EQ(device.TextRow(6).substr(5, 70), c.row6);
+    EXPECT_EQ(device.TextRow(5).substr(75), "     ");  // outside the window
+  }
+}
+
+}  // namespace

@@ -176,3 +176,84 @@ TEST(SetupTerminal, LeavingWithoutSavingKeepsTheGameFoldersFile) {
 }
 
 }  // namespace
+
+namespace {
+
+// SETUP left through its exit question, on terminals with and without an
+// alternate screen: its closing hint stays.
+TEST(SetupTerminal, TheClosingHintStaysOnEveryTerminalType) {
+  if (!TmuxAvailable()) GTEST_SKIP() << "tmux is not installed";
+  TestFolder folder({std::string(kSettingsFileName)});
+  for (const char* terminal : {"tmux-256color", "linux", "vt100"}) {
+    SCOPED_TRACE(terminal);
+    TmuxOptions options;
+    options.terminal = terminal;
+    TmuxSession session(kSetup, folder.Path(), options);
+    ASSERT_TRUE(session.WaitForText(kTitle)) << session.Capture();
+    session.SendText("w");
+    ASSERT_TRUE(WaitForRow(session, 4, MenuRow("Czy napewno chcesz wyjsc ?")));
+    session.SendKey("Enter");
+    EXPECT_EQ(session.WaitForExit(), 0);
+    EXPECT_EQ(session.Capture(), "Uruchom Vyx.EXE aby rozpoczac gre.\n" + std::string(24, '\n'));
+  }
+}
+
+// A note pasted in one go reaches the line editor whole, although more than the
+// 15 keys of the type-ahead buffer: the rest waits in the terminal. Backspace
+// takes it back off the screen over the row's edge.
+TEST(SetupTerminal, APastedNoteArrivesWholeAndBackspaceCrossesTheRowsEdge) {
+  if (!TmuxAvailable()) GTEST_SKIP() << "tmux is not installed";
+  TestFolder folder({std::string(kSettingsFileName)});
+  TmuxSession session(kSetup, folder.Path());
+  ASSERT_TRUE(session.WaitForText(kTitle)) << session.Capture();
+  session.SendText("o");
+  ASSERT_TRUE(WaitForRow(session, 4, MenuRow("Wybierz opcje:")));
+  for (int i = 0; i < 3; ++i) session.SendKey("Down");
+  session.SendKey("Enter");
+  ASSERT_TRUE(WaitForRow(session, 1, "Napisz text maximum 110 znakow i nacisnij ENTER:"));
+  std::string note;
+  for (int i = 0; note.size() < 82; ++i) note += static_cast<char>('a' + i % 26);
+  session.SendText(note);
+  ASSERT_TRUE(WaitForRow(session, 3, note.substr(80))) << session.Capture();
+  for (int i = 0; i < 4; ++i) session.SendKey("BSpace");
+  ASSERT_TRUE(WaitForRow(session, 2, note.substr(0, 78))) << session.Capture();
+  EXPECT_EQ(PaneRow(session, 3), "");
+  session.SendKey("Enter");
+  ASSERT_TRUE(session.WaitForText(kTitle));
+  session.SendText("o");  // save
+  ASSERT_TRUE(WaitForRow(session, 4, MenuRow("Wybierz opcje:")));
+  for (int i = 0; i < 4; ++i) session.SendKey("Down");
+  session.SendKey("Enter");
+  ASSERT_TRUE(WaitForRow(session, 4, MenuRow("")));
+  EXPECT_EQ(RecordFrom(folder.ReadFile(kSettingsFileName)).noteText.Text(), note.substr(0, 78));
+}
+
+// A save that fails: the runtime error is written at the cursor's resting place
+// and runs on across the frame; the screen stays as it is, and the whole line
+// follows it once, from standard error, when the terminal is back.
+TEST(SetupTerminal, AFailedSaveKeepsTheScreenAndPrintsTheWholeErrorLineOnce) {
+  if (!TmuxAvailable()) GTEST_SKIP() << "tmux is not installed";
+  for (const char* terminal : {"tmux-256color", "vt100"}) {
+    SCOPED_TRACE(terminal);
+    TestFolder folder({std::string(kSettingsFileName)});
+    TmuxOptions options;
+    options.terminal = terminal;
+    TmuxSession session(kSetup, folder.Path(), options);
+    ASSERT_TRUE(session.WaitForText(kTitle)) << session.Capture();
+    // The file turns into a folder: it can no longer be replaced.
+    fs::remove(folder.Path() / kSettingsFileName);
+    fs::create_directory(folder.Path() / kSettingsFileName);
+    session.SendText("o");
+    ASSERT_TRUE(WaitForRow(session, 4, MenuRow("Wybierz opcje:")));
+    for (int i = 0; i < 4; ++i) session.SendKey("Down");
+    session.SendKey("Enter");
+    EXPECT_EQ(session.WaitForExit(), 5);
+    const std::string line = "Runtime error 005 at Close(SETUP.GRA).";
+    EXPECT_TRUE(PaneRow(session, 22).ends_with("Ustawienia parametrow gry Runt")) << session.Capture();
+    EXPECT_TRUE(PaneRow(session, 23).starts_with(line.substr(4) + "▒▒▒")) << session.Capture();
+    EXPECT_EQ(PaneRow(session, 24), line) << session.Capture();
+    EXPECT_EQ(PaneRow(session, 25), "");
+  }
+}
+
+}  // namespace

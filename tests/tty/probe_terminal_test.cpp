@@ -2,8 +2,10 @@
 // program: glyphs, colours, keys, resizing and the terminal mouse.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "platform/console.h"
@@ -51,7 +53,9 @@ class TerminalProbe : public testing::Test {
       const auto rows = Rows(session.Capture());
       return row <= static_cast<int>(rows.size()) ? rows[row - 1] : std::string();
     };
-    session.WaitForText(text);
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (rowText() != text && std::chrono::steady_clock::now() < deadline)
+      std::this_thread::sleep_for(std::chrono::milliseconds(20));
     EXPECT_EQ(rowText(), text);
   }
   TestFolder folder_;

@@ -108,15 +108,74 @@ TEST_F(ZordanTerminal, SmallTerminalIsRefusedBeforeAnyFileIsTouched) {
   }
 }
 
+// With or without an alternate screen, with or without colours: the last screen
+// stays on the terminal, and the rest of the terminal's output follows it.
+TEST_F(ZordanTerminal, TheClosingTextStaysOnEveryTerminalType) {
+  for (const char* terminal : {"tmux-256color", "xterm", "linux", "vt100"}) {
+    SCOPED_TRACE(terminal);
+    TmuxOptions options;
+    options.terminal = terminal;
+    TmuxSession session(kZordan, folder_.Path(), options);
+    ASSERT_TRUE(session.WaitForText(kQuestion)) << session.Capture();
+    session.SendText("n");
+    EXPECT_EQ(session.WaitForExit(), 0);
+    EXPECT_EQ(session.Capture().find(kGoodbye + "\n"), 0u) << session.Capture();
+  }
+}
+
+// A terminal that cannot place the cursor cannot show the question: refused as
+// an unknown one, before anything is written to it or to the folder.
+TEST_F(ZordanTerminal, TerminalsThatCannotPlaceTheCursorAreRefused) {
+  const struct {
+    const char* terminal;
+    const char* why;
+  } cases[] = {
+      {"dumb", "cannot place the cursor"},
+      {"no-such-terminal", "is not known"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.terminal);
+    TmuxOptions options;
+    options.terminal = c.terminal;
+    TmuxSession session(kZordan, folder_.Path(), options);
+    EXPECT_EQ(session.WaitForExit(), 1);
+    EXPECT_EQ(session.Capture(), "ZORDAN: this terminal type (TERM) " + std::string(c.why) + ".\n" +
+                                     std::string(24, '\n'));
+    EXPECT_TRUE(fs::is_empty(folder_.Path()));
+  }
+}
+
+// The question is in the terminal's own colours, the closing text white on them.
+TEST_F(ZordanTerminal, TheStartColoursAreTheTerminalsOwn) {
+  const fs::path script = folder_.Path() / "run.sh";
+  // The final screen is printed after the alternate screen ends, without colours:
+  // the shell holds the terminal on the program's last screen for a look at it.
+  std::ofstream(script) << "#!/bin/sh\nTERM=linux '" << kZordan.string() << "'\nread line\n";
+  fs::permissions(script, fs::perms::owner_all);
+  TmuxOptions options;
+  options.terminal = "linux";  // no alternate screen: the program's screen stays as drawn
+  TmuxSession session(script, folder_.Path(), options);
+  ASSERT_TRUE(session.WaitForText(kQuestion));
+  EXPECT_EQ(session.Capture(true).find(kQuestion), 0u) << session.Capture(true);
+  session.SendText("n");
+  ASSERT_TRUE(session.WaitForText(kGoodbye));
+  // Bright white, as 8 colours give it; no background of its own.
+  EXPECT_EQ(session.Capture(true).find("\x1b[1m\x1b[37m" + kGoodbye + "\x1b[0m"), 0u) << session.Capture(true);
+  session.SendKey("Enter");
+  EXPECT_EQ(session.WaitForExit(), 0);
+}
+
 TEST_F(ZordanTerminal, FailedSaveShowsTheRuntimeErrorAndItsCode) {
   fs::create_directory(folder_.Path() / "SETUP.GRA");  // cannot be replaced by a file
   TmuxSession session(kZordan, folder_.Path());
   ASSERT_TRUE(session.WaitForText(kQuestion));
   session.SendText("T");
   EXPECT_EQ(session.WaitForExit(), 5);
-  const std::string screen = session.Capture();
-  EXPECT_NE(screen.find("Runtime error 005 at "), std::string::npos) << screen;
-  EXPECT_EQ(screen.find(kGoodbye), std::string::npos) << screen;
+  // On the screen under the question, and once more on standard error after it.
+  const std::string line = "Runtime error 005 at Close(SETUP.GRA).\n";
+  EXPECT_EQ(session.Capture().substr(0, kQuestion.size() + 1 + 2 * line.size()), kQuestion + "\n" + line + line)
+      << session.Capture();
+  EXPECT_EQ(session.Capture().find(kGoodbye), std::string::npos);
   EXPECT_TRUE(fs::is_directory(folder_.Path() / "SETUP.GRA"));
 }
 

@@ -26,4 +26,11 @@ TerminalStyle StyleForAttribute(uint8_t attr, int colours) {
   return style;
 }
 
+TerminalStyle StyleForCell(const TextCell& cell, int colours, bool defaultColours) {
+  TerminalStyle style = StyleForAttribute(cell.attr, colours);
+  if (defaultColours && (cell.startColours & kStartForeground)) style.foreground = kTerminalDefault;
+  if (defaultColours && (cell.startColours & kStartBackground)) style.background = kTerminalDefault;
+  return style;
+}
+
 }  // namespace platform

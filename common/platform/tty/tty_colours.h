@@ -2,6 +2,8 @@
 // A DOS text attribute (background << 4 | foreground) as a terminal can show it.
 #include <cstdint>
 
+#include "console.h"
+
 namespace platform {
 
 struct TerminalStyle {
@@ -11,7 +13,12 @@ struct TerminalStyle {
   bool reverse = false;  // a coloured background on a terminal without colours
 };
 
+inline constexpr short kTerminalDefault = -1;  // curses' number for the terminal's own colour
+
 // `colours`: how many the terminal has (curses' COLORS; 0 without colour).
 TerminalStyle StyleForAttribute(uint8_t attr, int colours);
+// A cell's colours, where the start colours are the terminal's own when it can
+// show those (`defaultColours`: curses' use_default_colors succeeded).
+TerminalStyle StyleForCell(const TextCell& cell, int colours, bool defaultColours);
 
 }  // namespace platform

@@ -22,11 +22,20 @@
 #include "tty_curses.h"
 #include "tty_keys.h"
 #include "tty_screen_dump.h"
+#include "tty_terminfo.h"
 
 namespace platform {
 namespace {
 
 constexpr int kEscDelayMs = 25;  // a lone Esc is told from a key's escape sequence by then
+// Every input of a terminal (keys, mouse reports, a resize, a signal) ends a wait
+// at once, so a poll that finds nothing may wait longer than asked: a key is
+// answered as soon as it comes either way. A loop that keeps finding nothing
+// waits 10 ms a poll, and after a second of that 100 ms: each wake costs some
+// 50 us here, so such a loop costs about 0.1 % of a core.
+constexpr int kIdleWaitMs = 10;
+constexpr int kLongIdleWaitMs = 100;
+constexpr int kPollsBeforeLongWaits = 100;
 
 // A signal that ends the program arrives here; Poll turns it into a break request.
 volatile std::sig_atomic_t breakSignal = 0;
@@ -66,11 +75,20 @@ void UseUtf8Characters() {
   if (std::strcmp(nl_langinfo(CODESET), "UTF-8") != 0) std::setlocale(LC_CTYPE, "C.UTF-8");
 }
 
+// A terminfo string capability, or nullptr when the terminal has none.
+const char* Capability(const char* name) {
+  const char* value = tigetstr(const_cast<char*>(name));
+  return value != nullptr && value != reinterpret_cast<char*>(-1) && *value ? value : nullptr;
+}
+
 // Whether the terminal keeps the program's screen apart from the shell's
 // (and so takes the program's screen away at the end).
-bool HasAlternateScreen() {
-  const char* exitAlternate = tigetstr(const_cast<char*>("rmcup"));
-  return exitAlternate != nullptr && exitAlternate != reinterpret_cast<char*>(-1) && *exitAlternate;
+bool HasAlternateScreen() { return Capability("rmcup") != nullptr; }
+
+// Moves the terminal's cursor, after curses has ended.
+void PlaceCursor(int row, int column) {
+  if (const char* move = Capability("cup")) putp(tiparm(move, row, column));
+  std::fflush(stdout);
 }
 
 }  // namespace
@@ -79,6 +97,7 @@ TtyDevice::TtyDevice() {
   if (!isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO))
     Refuse("standard input and output must be a terminal.");
   UseUtf8Characters();
+  if (const char* problem = ScreenTerminalProblem()) Refuse(problem);
   if (!newterm(nullptr, stdout, stdin)) Refuse("this terminal type (TERM) is not known.");
   active_ = true;
   int rows = 0, columns = 0;
@@ -99,7 +118,10 @@ TtyDevice::TtyDevice() {
   keypad(stdscr, TRUE);
   set_escdelay(kEscDelayMs);
   curs_set(1);
-  if (has_colors()) start_color();
+  if (has_colors()) {
+    start_color();
+    defaultColours_ = use_default_colors() == OK;
+  }
   CatchBreakSignals();
   clear();
 }
@@ -113,48 +135,65 @@ int64_t TtyDevice::NowMs() {
 
 void TtyDevice::Poll(int maxWaitMs) {
   if (!active_) return;
-  Redraw();
-  if (!ReadPendingInput() && maxWaitMs > 0) WaitForInput(maxWaitMs);
-  Redraw();
-  TakeBreakSignal();
-}
-
-void TtyDevice::SleepUntil(int64_t deadlineMs) {
-  if (!active_) return;
-  Redraw();
-  // Keys typed meanwhile go to the key queue, as typed-ahead keys do.
-  for (int64_t left; (left = deadlineMs - NowMs()) > 0;) {
-    if (!ReadPendingInput()) WaitForInput(static_cast<int>(std::min<int64_t>(left, 1000)));
+  if (Redraw()) emptyPolls_ = 0;  // the program is busy showing things
+  if (heldBack_ && !TypeAheadFull()) ReadPendingInput();
+  int waitMs = 0;
+  if (maxWaitMs > 0)
+    waitMs = std::max(maxWaitMs, ++emptyPolls_ > kPollsBeforeLongWaits ? kLongIdleWaitMs : kIdleWaitMs);
+  if (InputArrives(waitMs)) {
+    emptyPolls_ = 0;
+    ReadPendingInput();
     Redraw();
   }
   TakeBreakSignal();
 }
 
-void TtyDevice::WaitForInput(int ms) {
-  if (terminalGone_) {
-    std::this_thread::sleep_for(std::chrono::milliseconds(ms));
-    return;
+void TtyDevice::SleepUntil(int64_t deadlineMs) {
+  if (!active_) return;
+  emptyPolls_ = 0;  // a paced loop: its polls keep their short waits
+  Redraw();
+  // Keys typed meanwhile go to the key queue, as typed-ahead keys do.
+  for (int64_t left; (left = deadlineMs - NowMs()) > 0;) {
+    if (InputArrives(static_cast<int>(std::min<int64_t>(left, 1000)))) ReadPendingInput();
+    Redraw();
   }
-  pollfd input{STDIN_FILENO, POLLIN, 0};
-  if (poll(&input, 1, ms) <= 0) return;  // timeout, or a signal (resize, break)
-  const bool hungUp = input.revents & (POLLHUP | POLLERR | POLLNVAL);
-  // Readable but nothing came: the terminal has closed (end of file).
-  int waiting = 0;
-  const bool endOfFile = !ReadPendingInput() && ioctl(STDIN_FILENO, FIONREAD, &waiting) == 0 &&
-                         waiting == 0;
-  if (hungUp || endOfFile) {
-    // Nobody is left to answer the program: it ends as on Ctrl-Break.
-    terminalGone_ = true;
-    RequestBreak();
-  }
+  TakeBreakSignal();
 }
 
-bool TtyDevice::ReadPendingInput() {
-  if (terminalGone_) return false;
+// curses keeps no input of its own between calls unless the type-ahead buffer
+// was full (heldBack_): otherwise the terminal's descriptor alone says whether more came.
+bool TtyDevice::InputArrives(int ms) {
+  // Gone, or what came cannot be taken yet: only time passes.
+  if (terminalGone_ || (heldBack_ && TypeAheadFull())) {
+    if (ms > 0) std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+    return false;
+  }
+  pollfd input{STDIN_FILENO, POLLIN, 0};
+  const int ready = poll(&input, 1, ms);
+  if (ready == 0) return false;
+  if (ready < 0) return true;  // a signal: a resize for curses to report, or a break
+  if (input.revents & (POLLHUP | POLLERR | POLLNVAL)) {
+    TerminalGone();
+    return false;
+  }
+  return true;
+}
+
+void TtyDevice::TerminalGone() {
+  // Nobody is left to answer the program: it ends as on Ctrl-Break.
+  terminalGone_ = true;
+  RequestBreak();
+}
+
+// Takes in input while the type-ahead buffer has room; the rest waits in the
+// terminal's own input queue (a paste reaches the program whole, key by key).
+void TtyDevice::ReadPendingInput() {
+  if (terminalGone_) return;
   bool any = false;
   timeout(0);
   wint_t value = 0;
-  for (int status; (status = get_wch(&value)) != ERR;) {
+  heldBack_ = false;
+  for (int status; !(heldBack_ = TypeAheadFull()) && (status = get_wch(&value)) != ERR;) {
     any = true;
     const bool isKeyCode = status == KEY_CODE_YES;
     if (isKeyCode && value == KEY_MOUSE) {
@@ -174,7 +213,9 @@ bool TtyDevice::ReadPendingInput() {
       case DosKey::None: break;
     }
   }
-  return any;
+  // Readable but nothing came: the terminal has closed (end of file).
+  int waiting = 0;
+  if (!any && !heldBack_ && ioctl(STDIN_FILENO, FIONREAD, &waiting) == 0 && waiting == 0 && InputArrives(0)) TerminalGone();
 }
 
 bool TtyDevice::PointerPresent() {
@@ -211,24 +252,26 @@ void TtyDevice::HandleMouseEvent() {
   }
 }
 
-void TtyDevice::Redraw() {
+bool TtyDevice::Redraw() {
   const TextScreen& text = Text();
-  if (shownValid_ && text.version == shown_.version) return;
+  if (shownValid_ && text.version == shown_.version) return false;
   for (int row = 0; row < kTextRows; ++row) {
     for (int column = 0; column < kTextColumns; ++column) {
       const TextCell& cell = text.cells[row][column];
       const TextCell& old = shown_.cells[row][column];
-      if (!shownValid_ || cell.ch != old.ch || cell.attr != old.attr) DrawCell(row, column, cell);
+      if (!shownValid_ || cell.ch != old.ch || cell.attr != old.attr || cell.startColours != old.startColours)
+        DrawCell(row, column, cell);
     }
   }
   shown_ = text;
   shownValid_ = true;
   move(std::clamp(text.cursorY, 0, kTextRows - 1), std::clamp(text.cursorX, 0, kTextColumns - 1));
   refresh();
+  return true;
 }
 
 void TtyDevice::DrawCell(int row, int column, const TextCell& cell) {
-  const TerminalStyle style = StyleForAttribute(cell.attr, has_colors() ? COLORS : 0);
+  const TerminalStyle style = StyleForCell(cell, has_colors() ? COLORS : 0, defaultColours_);
   attr_t attributes = A_NORMAL;
   if (style.bold) attributes |= A_BOLD;
   if (style.reverse) attributes |= A_REVERSE;
@@ -242,7 +285,7 @@ void TtyDevice::DrawCell(int row, int column, const TextCell& cell) {
 }
 
 short TtyDevice::ColourPair(short foreground, short background) {
-  short& pair = pairs_[foreground & 15][background & 7];
+  short& pair = pairs_[foreground - kTerminalDefault][background - kTerminalDefault];
   if (pair == 0 && nextPair_ < COLOR_PAIRS && init_pair(nextPair_, foreground, background) == OK)
     pair = nextPair_++;
   return pair;
@@ -250,17 +293,20 @@ short TtyDevice::ColourPair(short foreground, short background) {
 
 void TtyDevice::Shutdown() {
   if (!active_) return;
+  if (!terminalGone_) Redraw();  // what the program wrote last, its closing text too
   active_ = false;
   if (mousePresent_) mousemask(0, nullptr);
   const bool alternateScreen = HasAlternateScreen();
   endwin();
   ReleaseBreakSignals();
-  // The program's screen went away with the alternate screen: print what it
-  // left, so that it stays readable in the terminal.
   if (alternateScreen) {
+    // The program's screen went away with the alternate screen: print what it
+    // left, so that it stays readable in the terminal.
     std::fputs(TextScreenLines(Text()).c_str(), stdout);
     std::fflush(stdout);
-    printedScreen_ = isatty(STDOUT_FILENO);
+  } else {
+    // The screen stays; what follows goes where the program's cursor was.
+    PlaceCursor(Text().cursorY, Text().cursorX);
   }
 }
 

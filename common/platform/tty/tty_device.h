@@ -31,30 +31,35 @@ class TtyDevice : public Device {
   void MovePointer(int x, int y) override;
   PointerState Pointer() override { return pointer_; }
 
-  // Gives the terminal back and prints the text screen's last contents on it.
+  // Gives the terminal back, showing the text screen's last contents on it.
   void Shutdown() override;
-  bool LeftTextOnTerminal() const override { return printedScreen_; }
 
  private:
-  void Redraw();
+  // Shows what changed on the text screen; false when nothing had.
+  bool Redraw();
   void DrawCell(int row, int column, const TextCell& cell);
+  // `foreground` 0..15 or kTerminalDefault, `background` 0..7 or kTerminalDefault.
   short ColourPair(short foreground, short background);
-  // Takes in everything the terminal has sent; false when there was nothing.
-  bool ReadPendingInput();
+  // Takes in everything the terminal has sent.
+  void ReadPendingInput();
   void HandleMouseEvent();
-  // Waits up to `ms` for input from the terminal, without reading it.
-  void WaitForInput(int ms);
+  // Waits up to `ms` for input from the terminal, without reading it; true
+  // when some may have come.
+  bool InputArrives(int ms);
+  void TerminalGone();
 
   bool active_ = false;
   bool mouseTried_ = false;
   bool mousePresent_ = false;
   bool terminalGone_ = false;
-  bool printedScreen_ = false;
+  bool heldBack_ = false;  // input left unread while the type-ahead buffer was full
+  int emptyPolls_ = 0;     // polls in a row that found nothing
   PointerState pointer_;
   // What the terminal shows, to redraw only the cells that changed.
   TextScreen shown_;
   bool shownValid_ = false;
-  short pairs_[16][8] = {};
+  bool defaultColours_ = false;  // the terminal's own colours can be asked for
+  short pairs_[17][9] = {};     // by foreground + 1, background + 1
   short nextPair_ = 1;
 };
 

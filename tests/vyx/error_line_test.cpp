@@ -3,14 +3,15 @@
 // one place, whether the two go to one file, two files or one terminal.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <string>
 
 #include "settings_bytes.h"
 #include "test_folder.h"
 #include "tmux_session.h"
-#include "xvfb_test.h"
 
 namespace {
 
@@ -35,11 +36,11 @@ TEST(VyxErrorLine, OnceInEachFileAndOnceWhereBothGoToOne) {
   EXPECT_EQ(folder.ReadFile("err"), kNoSettings);
 }
 
-class VyxErrorLineInTerminal : public XvfbTest {};
-
-// On a display, so that the graphics error comes from the game's first drawing.
-TEST_F(VyxErrorLineInTerminal, OnceOnTheTerminal) {
+// In a terminal, and on an X screen (xvfb-run) so that the graphics error comes
+// from the game's first drawing.
+TEST(VyxErrorLine, OnceOnTheTerminal) {
   if (!TmuxAvailable()) GTEST_SKIP() << "tmux is not installed";
+  if (std::system("command -v xvfb-run > /dev/null") != 0) GTEST_SKIP() << "xvfb-run is not installed";
   const struct {
     const char* name;
     bool settings;  // SETUP.GRA there (the driver file never is)
@@ -52,8 +53,11 @@ TEST_F(VyxErrorLineInTerminal, OnceOnTheTerminal) {
     SCOPED_TRACE(c.name);
     TestFolder folder;
     if (c.settings) folder.WriteFile(kSettingsFileName, DefaultSettingsBytes());
-    TmuxSession session(kVyx, folder.Path());
-    EXPECT_NE(session.WaitForExit(), 0);
+    const fs::path script = folder.Path() / "on-screen.sh";
+    std::ofstream(script) << "#!/bin/sh\nexec xvfb-run -a '" << kVyx.string() << "'\n";
+    fs::permissions(script, fs::perms::owner_all);
+    TmuxSession session(script, folder.Path());
+    EXPECT_NE(session.WaitForExit(std::chrono::milliseconds(10000)), 0);
     EXPECT_EQ(session.Capture(), c.line + std::string(24, '\n'));
   }
 }

@@ -2,7 +2,7 @@
 // A DOS text attribute (background << 4 | foreground) as a terminal can show it.
 #include <cstdint>
 
-#include "console.h"
+#include "platform/console.h"
 
 namespace platform {
 

@@ -28,15 +28,6 @@ namespace platform {
 namespace {
 
 constexpr int kEscDelayMs = 25;  // a lone Esc is told from a key's escape sequence by then
-// Every input of a terminal (keys, mouse reports, a resize, a signal) ends a wait
-// at once, so a poll that finds nothing may wait longer than asked: a key is
-// answered as soon as it comes either way. A loop that keeps finding nothing
-// waits 10 ms a poll, and after a second of that 100 ms: each wake costs some
-// 50 us here, so such a loop costs about 0.1 % of a core.
-constexpr int kIdleWaitMs = 10;
-constexpr int kLongIdleWaitMs = 100;
-constexpr int kPollsBeforeLongWaits = 100;
-
 // A signal that ends the program arrives here; Poll turns it into a break request.
 volatile std::sig_atomic_t breakSignal = 0;
 void OnBreakSignal(int) { breakSignal = 1; }
@@ -135,13 +126,12 @@ int64_t TtyDevice::NowMs() {
 
 void TtyDevice::Poll(int maxWaitMs) {
   if (!active_) return;
-  if (Redraw()) emptyPolls_ = 0;  // the program is busy showing things
+  Redraw();
   if (heldBack_ && !TypeAheadFull()) ReadPendingInput();
-  int waitMs = 0;
-  if (maxWaitMs > 0)
-    waitMs = std::max(maxWaitMs, ++emptyPolls_ > kPollsBeforeLongWaits ? kLongIdleWaitMs : kIdleWaitMs);
-  if (InputArrives(waitMs)) {
-    emptyPolls_ = 0;
+  // Every input of a terminal (keys, mouse reports, a resize, a signal) ends the
+  // wait at once, so a run of empty polls may wait longer and longer.
+  if (InputArrives(idleWaits_.Next(maxWaitMs))) {
+    idleWaits_.Reset();
     ReadPendingInput();
     Redraw();
   }
@@ -150,7 +140,7 @@ void TtyDevice::Poll(int maxWaitMs) {
 
 void TtyDevice::SleepUntil(int64_t deadlineMs) {
   if (!active_) return;
-  emptyPolls_ = 0;  // a paced loop: its polls keep their short waits
+  idleWaits_.Reset();
   Redraw();
   // Keys typed meanwhile go to the key queue, as typed-ahead keys do.
   for (int64_t left; (left = deadlineMs - NowMs()) > 0;) {
@@ -252,9 +242,9 @@ void TtyDevice::HandleMouseEvent() {
   }
 }
 
-bool TtyDevice::Redraw() {
+void TtyDevice::Redraw() {
   const TextScreen& text = Text();
-  if (shownValid_ && text.version == shown_.version) return false;
+  if (shownValid_ && text.version == shown_.version) return;
   for (int row = 0; row < kTextRows; ++row) {
     for (int column = 0; column < kTextColumns; ++column) {
       const TextCell& cell = text.cells[row][column];
@@ -267,7 +257,6 @@ bool TtyDevice::Redraw() {
   shownValid_ = true;
   move(std::clamp(text.cursorY, 0, kTextRows - 1), std::clamp(text.cursorX, 0, kTextColumns - 1));
   refresh();
-  return true;
 }
 
 void TtyDevice::DrawCell(int row, int column, const TextCell& cell) {

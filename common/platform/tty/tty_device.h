@@ -6,6 +6,7 @@
 
 #include "platform/console.h"
 #include "platform/device.h"
+#include "platform/idle_waits.h"
 
 namespace platform {
 
@@ -35,8 +36,7 @@ class TtyDevice : public Device {
   void Shutdown() override;
 
  private:
-  // Shows what changed on the text screen; false when nothing had.
-  bool Redraw();
+  void Redraw();
   void DrawCell(int row, int column, const TextCell& cell);
   // `foreground` 0..15 or kTerminalDefault, `background` 0..7 or kTerminalDefault.
   short ColourPair(short foreground, short background);
@@ -53,7 +53,7 @@ class TtyDevice : public Device {
   bool mousePresent_ = false;
   bool terminalGone_ = false;
   bool heldBack_ = false;  // input left unread while the type-ahead buffer was full
-  int emptyPolls_ = 0;     // polls in a row that found nothing
+  IdleWaits idleWaits_;
   PointerState pointer_;
   // What the terminal shows, to redraw only the cells that changed.
   TextScreen shown_;

@@ -23,13 +23,14 @@ void PutChunk(std::string& out, const char* type, const std::string& data) {
                                             static_cast<uInt>(body.size()))));
 }
 
-// An 8-bit palette PNG of `width` x `height` indices into the 16-colour palette.
-bool WritePalettePng(const uint8_t* pixels, int width, int height, const std::string& path) {
+// A PNG of `height` rows of `rowBytes` bytes each, in the colour type the header names.
+bool WritePng(const uint8_t* rows, size_t rowBytes, int width, int height, const char* typeBytes,
+              const std::string& palette, const std::string& path) {
   std::vector<uint8_t> raw;
-  raw.reserve(static_cast<size_t>(width + 1) * height);
+  raw.reserve((rowBytes + 1) * height);
   for (int y = 0; y < height; ++y) {
     raw.push_back(0);  // no row filter
-    raw.insert(raw.end(), pixels + static_cast<size_t>(y) * width, pixels + static_cast<size_t>(y + 1) * width);
+    raw.insert(raw.end(), rows + y * rowBytes, rows + (y + 1) * rowBytes);
   }
   uLongf packedSize = compressBound(static_cast<uLong>(raw.size()));
   std::string packed(packedSize, '\0');
@@ -41,20 +42,26 @@ bool WritePalettePng(const uint8_t* pixels, int width, int height, const std::st
   std::string header;
   PutBig32(header, static_cast<uint32_t>(width));
   PutBig32(header, static_cast<uint32_t>(height));
-  header += std::string("\x08\x03\x00\x00\x00", 5);  // depth 8, palette, deflate, no filter, no interlace
-  std::string palette;
-  for (uint32_t rgb : platform::kPalette)
-    for (int shift = 16; shift >= 0; shift -= 8) palette.push_back(static_cast<char>(rgb >> shift));
+  header += std::string(typeBytes, 5);
 
   std::string png("\x89PNG\r\n\x1a\n", 8);
   PutChunk(png, "IHDR", header);
-  PutChunk(png, "PLTE", palette);
+  if (!palette.empty()) PutChunk(png, "PLTE", palette);
   PutChunk(png, "IDAT", packed);
   PutChunk(png, "IEND", "");
   std::ofstream out(path, std::ios::binary | std::ios::trunc);
   out << png;
   out.close();
   return static_cast<bool>(out);
+}
+
+// An 8-bit palette PNG of `width` x `height` indices into the 16-colour palette.
+bool WritePalettePng(const uint8_t* pixels, int width, int height, const std::string& path) {
+  std::string palette;
+  for (uint32_t rgb : platform::kPalette)
+    for (int shift = 16; shift >= 0; shift -= 8) palette.push_back(static_cast<char>(rgb >> shift));
+  // depth 8, palette, deflate, no filter, no interlace
+  return WritePng(pixels, width, width, height, "\x08\x03\x00\x00\x00", palette, path);
 }
 
 }  // namespace
@@ -67,4 +74,13 @@ bool WriteTextScreenPng(const platform::TextScreen& screen, const std::string& p
   std::vector<uint8_t> pixels(static_cast<size_t>(platform::kTextPixelWidth) * platform::kTextPixelHeight);
   platform::RenderTextScreen(screen, pixels.data(), false);
   return WritePalettePng(pixels.data(), platform::kTextPixelWidth, platform::kTextPixelHeight, path);
+}
+
+bool WriteRgbaPng(const uint32_t* pixels, int width, int height, const std::string& path) {
+  std::vector<uint8_t> bytes;
+  bytes.reserve(static_cast<size_t>(width) * height * 4);
+  for (size_t i = 0; i < static_cast<size_t>(width) * height; ++i)
+    for (int shift : {16, 8, 0, 24}) bytes.push_back(static_cast<uint8_t>(pixels[i] >> shift));
+  // depth 8, RGBA, deflate, no filter, no interlace
+  return WritePng(bytes.data(), static_cast<size_t>(width) * 4, width, height, "\x08\x06\x00\x00\x00", "", path);
 }

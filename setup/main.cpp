@@ -13,9 +13,10 @@ SETUP is the options program of the quiz game Vyx, in a terminal of at least
 computer's strength, keeps a short note, clears the score list and shows the
 rules. It takes no arguments when it runs.
 
-Game folder: the current folder; SETUP reads SETUP.GRA there at start and
-writes it only from "Zapisanie ustawien setupu" in Opcje. The launcher
-vyx-setup runs SETUP in $XDG_DATA_HOME/vyx (by default ~/.local/share/vyx).
+Game folder: the current folder. SETUP reads SETUP.GRA there at start and
+writes it only from "Zapisanie ustawien setupu" in Opcje.
+The launcher vyx-setup runs SETUP in $XDG_DATA_HOME/vyx (by default
+~/.local/share/vyx).
 
 Keys: O options, U play settings, I instructions, W leave; Up, Down, Enter and
 ESC in the menus. The mouse works where the terminal reports it.

@@ -27,7 +27,7 @@ ProbeProcess::ProbeProcess(const std::vector<std::string>& command, const std::f
     if (chdir(folder.c_str()) != 0) _exit(126);
     dup2(fds[1], STDOUT_FILENO);
     dup2(errFds[1], STDERR_FILENO);
-    execv(argv[0], argv.data());
+    execvp(argv[0], argv.data());
     _exit(127);
   }
   close(fds[1]);

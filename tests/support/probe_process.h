@@ -14,7 +14,7 @@ class ProbeProcess {
   // Standard error is kept for ErrorOutput.
   ProbeProcess(const std::filesystem::path& program, const std::string& mode,
                const std::filesystem::path& folder);
-  // Runs `command` (the program, then its arguments; no shell) in `folder`.
+  // Runs `command` (the program, found on PATH, then its arguments; no shell) in `folder`.
   ProbeProcess(const std::vector<std::string>& command, const std::filesystem::path& folder);
   ~ProbeProcess();  // kills the probe if it still runs
   ProbeProcess(const ProbeProcess&) = delete;

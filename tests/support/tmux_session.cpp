@@ -80,6 +80,10 @@ bool TmuxAvailable() { return Succeeded(RunTmux({"-V"})); }
 
 TmuxSession::TmuxSession(const std::filesystem::path& program, const std::filesystem::path& folder,
                          const TmuxOptions& options)
+    : TmuxSession(std::vector<std::string>{program.string()}, folder, options) {}
+
+TmuxSession::TmuxSession(const std::vector<std::string>& command, const std::filesystem::path& folder,
+                         const TmuxOptions& options)
     : socket_(NewSocketName()), target_("vyx") {
   ExpectTestLabel("terminal", "a program in tmux");
   std::string pattern = (std::filesystem::temp_directory_path() / "vyx-tmux-XXXXXX").string();
@@ -102,11 +106,13 @@ TmuxSession::TmuxSession(const std::filesystem::path& program, const std::filesy
   // The exit code comes through a file: tmux 3.3 sometimes never reaps a pane's
   // process, and then never learns its exit status.
   const std::string status = (statusFolder_ / "status").string();
-  args.push_back(ShellQuote(program.string()) + "; echo $? > " + ShellQuote(status + ".new") +
+  std::string commandLine;
+  for (const auto& word : command) commandLine += ShellQuote(word) + " ";
+  args.push_back(commandLine + "; echo $? > " + ShellQuote(status + ".new") +
                  " && mv " + ShellQuote(status + ".new") + " " + ShellQuote(status));
   if (!Succeeded(RunTmux(args))) {
     std::filesystem::remove_all(statusFolder_);
-    throw std::runtime_error("tmux could not start " + program.string());
+    throw std::runtime_error("tmux could not start " + command.front());
   }
 }
 

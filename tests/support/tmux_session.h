@@ -26,6 +26,9 @@ class TmuxSession {
   // Starts `program` (no arguments) in `folder` as its current directory.
   TmuxSession(const std::filesystem::path& program, const std::filesystem::path& folder,
               const TmuxOptions& options = {});
+  // Starts `command` (the program, then its arguments) in `folder`.
+  TmuxSession(const std::vector<std::string>& command, const std::filesystem::path& folder,
+              const TmuxOptions& options = {});
   ~TmuxSession();  // kills the session's server and with it the program if still running
   TmuxSession(const TmuxSession&) = delete;
   TmuxSession& operator=(const TmuxSession&) = delete;

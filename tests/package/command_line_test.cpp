@@ -1,0 +1,104 @@
+// --help, --version and anything else, given to the three programs and to their
+// launchers: the answer, the exit code, and no file made or changed.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "game_files.h"
+#include "installed_game.h"
+#include "test_folder.h"
+
+namespace {
+
+struct Program {
+  const char* launcher;
+  const char* name;
+};
+const Program kPrograms[] = {{"vyx", "Vyx"}, {"vyx-setup", "SETUP"}, {"vyx-zordan", "ZORDAN"}};
+
+struct Case {
+  std::vector<std::string> arguments;
+  int code;
+  std::string out;  // the start of standard output
+  std::string err;  // the whole of standard error, "%s" the program's name
+};
+
+std::vector<Case> Cases(const std::string& name) {
+  return {
+      {{"--help"}, 0, "Usage: " + name + " [--help | --version]\n", ""},
+      {{"--version"}, 0, name + " (Vyx) " VYX_VERSION "\n", ""},
+      {{"--fullscreen"}, 1, "", name + ": unexpected argument '--fullscreen' (try --help)\n"},
+      {{"--version", "extra"}, 1, "", name + ": unexpected argument 'extra' (try --help)\n"},
+      {{"-h"}, 1, "", name + ": unexpected argument '-h' (try --help)\n"},
+      {{""}, 1, "", name + ": unexpected argument '' (try --help)\n"},
+      {{"two\nlines\x1b[2J"}, 1, "", name + ": unexpected argument 'two?lines?[2J' (try --help)\n"},
+  };
+}
+
+std::string Shown(const std::vector<std::string>& arguments) {
+  std::string text;
+  for (const auto& argument : arguments) text += " [" + argument + "]";
+  return text;
+}
+
+void ExpectAnswer(const CommandResult& result, const Case& expected, const std::string& what) {
+  EXPECT_EQ(result.code, expected.code) << what << "\n" << result.err;
+  EXPECT_EQ(result.out.substr(0, expected.out.size()), expected.out) << what;
+  if (expected.code != 0) {
+    EXPECT_EQ(result.out, "") << what;
+  }
+  EXPECT_EQ(result.err, expected.err) << what;
+}
+
+// Without a display and with no terminal for standard input: a program that
+// opened its window or its terminal screen would fail or hang.
+std::vector<std::string> WithoutScreen(const std::string& program, const std::vector<std::string>& arguments) {
+  std::vector<std::string> command = {"env", "-u", "DISPLAY", "-u", "WAYLAND_DISPLAY", program};
+  command.insert(command.end(), arguments.begin(), arguments.end());
+  return command;
+}
+
+TEST(CommandLine, TheProgramsAnswerInTheirGameFolderAndTouchNothing) {
+  for (const auto& program : kPrograms) {
+    TestFolder folder(kGameFilesAndSettings);
+    const auto before = Snapshot(folder.Path());
+    for (const auto& expected : Cases(program.name)) {
+      const auto result =
+          RunCommand(WithoutScreen(std::string(VYX_GAME_DIR) + "/" + program.name, expected.arguments), folder.Path());
+      ExpectAnswer(result, expected, program.name + Shown(expected.arguments));
+    }
+    EXPECT_EQ(Snapshot(folder.Path()), before) << program.name;
+  }
+}
+
+TEST(CommandLine, TheHelpNamesTheGameFolderTheKeysAndTheExitCodes) {
+  for (const auto& program : kPrograms) {
+    const auto result = RunCommand(WithoutScreen(std::string(VYX_GAME_DIR) + "/" + program.name, {"--help"}));
+    for (const char* part : {"Game folder: the current folder", "$XDG_DATA_HOME/vyx", "Keys:", "Exit codes: 0 "})
+      EXPECT_NE(result.out.find(part), std::string::npos) << program.name << " --help lacks " << part;
+    EXPECT_NE(result.out.find(std::string("The launcher ") + program.launcher), std::string::npos) << program.name;
+  }
+}
+
+// Through the launchers, as an ordinary user with no display: the program's
+// answer, after the launcher's own line for --help; no game folder is made, no
+// data changed.
+TEST(CommandLine, TheLaunchersPassArgumentsOnAndMakeNoFolder) {
+  const auto data = Snapshot(InstalledDataFolder());
+  for (const auto& program : kPrograms) {
+    Player player;
+    const std::string launcher = (InstalledPrefix() / "games" / program.launcher).string();
+    for (auto expected : Cases(program.name)) {
+      if (expected.arguments == std::vector<std::string>{"--help"})
+        expected.out = std::string(program.launcher) + " runs " + program.name + " in the game folder " +
+                       player.GameFolder().string() + ", which it makes and seeds first.\n\n" + expected.out;
+      const auto result = RunCommand(player.Command(launcher, expected.arguments));
+      ExpectAnswer(result, expected, program.launcher + Shown(expected.arguments));
+    }
+    EXPECT_TRUE(Snapshot(player.Home()).empty()) << program.launcher << " made files in HOME";
+  }
+  EXPECT_EQ(Snapshot(InstalledDataFolder()), data);
+}
+
+}  // namespace

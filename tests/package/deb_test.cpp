@@ -1,0 +1,113 @@
+// The Debian package as `cpack -G DEB` makes it: its metadata and files, the
+// verdicts of lintian, desktop-file-validate and appstreamcli, and its tree run
+// by an ordinary user where it was unpacked.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <set>
+#include <sstream>
+#include <string>
+
+#include "installed_game.h"
+#include "x_display.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+class DebPackage : public testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    folder_ = new Player(0, "package");  // a folder every user can read
+    const auto result = RunCommand({"cpack", "-G", "DEB", "--config", std::string(VYX_BINARY_DIR) + "/CPackConfig.cmake",
+                                    "-B", folder_->Home().string()});
+    ASSERT_EQ(result.code, 0) << result.out << result.err;
+    deb_ = folder_->Home() / ("vyx_" VYX_VERSION "_" + Architecture() + ".deb");
+    ASSERT_TRUE(fs::exists(deb_)) << result.out;
+    tree_ = folder_->Home() / "tree";
+    ASSERT_EQ(RunCommand({"dpkg-deb", "-x", deb_.string(), tree_.string()}).code, 0);
+  }
+  static void TearDownTestSuite() { delete folder_; }
+
+  static std::string Architecture() {
+    auto out = RunCommand({"dpkg", "--print-architecture"}).out;
+    return out.substr(0, out.find('\n'));
+  }
+
+  static std::string Field(const std::string& name) {
+    auto out = RunCommand({"dpkg-deb", "-f", deb_.string(), name}).out;
+    return out.substr(0, out.find('\n'));
+  }
+
+  static Player* folder_;
+  static fs::path deb_, tree_;
+};
+
+Player* DebPackage::folder_ = nullptr;
+fs::path DebPackage::deb_, DebPackage::tree_;
+
+// Its name, section and runtime libraries; its files where Debian keeps a game's;
+// man pages that show; and its own tree, where dpkg-deb unpacked it, run by an
+// ordinary user: the launcher seeds the player's folder with links into that tree.
+TEST_F(DebPackage, HoldsTheGameLaidOutForDebianWithWhatItNeeds) {
+  EXPECT_EQ(Field("Package"), "vyx");
+  EXPECT_EQ(Field("Version"), VYX_VERSION);
+  EXPECT_EQ(Field("Section"), "games");
+  EXPECT_EQ(Field("Priority"), "optional");
+  EXPECT_EQ(Field("Description"), "Polish word-guessing quiz game for two players");
+  const std::string depends = Field("Depends");
+  for (const char* library : {"libsdl2-2.0-0", "libncursesw6", "libc6", "libstdc++6"})
+    EXPECT_NE(depends.find(library), std::string::npos) << library << " missing from: " << depends;
+
+  std::set<std::string> files;
+  std::istringstream listing(RunCommand({"dpkg-deb", "-c", deb_.string()}).out);
+  for (std::string line; std::getline(listing, line);) {
+    const auto path = line.substr(line.find("./") + 1);
+    if (path.back() != '/') files.insert(path.substr(0, path.find(" -> ")));
+  }
+  std::set<std::string> expected = {
+      "/usr/games/vyx", "/usr/games/vyx-setup", "/usr/games/vyx-zordan",
+      "/usr/lib/games/vyx/Vyx", "/usr/lib/games/vyx/SETUP", "/usr/lib/games/vyx/ZORDAN",
+      "/usr/share/games/vyx/Vyx1.dat", "/usr/share/games/vyx/Vyx2.dat", "/usr/share/games/vyx/EGAVGA.BGI",
+      "/usr/share/games/vyx/TRIP.CHR", "/usr/share/games/vyx/SANS.CHR", "/usr/share/games/vyx/SETUP.GRA",
+      "/usr/share/applications/invalid.vyx.game.desktop", "/usr/share/applications/invalid.vyx.setup.desktop",
+      "/usr/share/metainfo/invalid.vyx.game.metainfo.xml", "/usr/share/icons/hicolor/scalable/apps/vyx.svg",
+      "/usr/share/man/man6/vyx.6.gz", "/usr/share/man/man6/vyx-setup.6.gz", "/usr/share/man/man6/vyx-zordan.6.gz",
+      "/usr/share/doc/vyx/copyright", "/usr/share/doc/vyx/changelog.gz"};
+  for (int size : {16, 32, 48, 64, 128, 256})
+    expected.insert("/usr/share/icons/hicolor/" + std::to_string(size) + "x" + std::to_string(size) + "/apps/vyx.png");
+  EXPECT_EQ(files, expected);
+
+  for (const char* page : {"vyx", "vyx-setup", "vyx-zordan"}) {
+    const auto man = RunCommand({"env", "MANWIDTH=80", "man", "-l", (tree_ / "usr/share/man/man6" / page).string() + ".6.gz"});
+    EXPECT_EQ(man.code, 0) << page << "\n" << man.err;
+    EXPECT_NE(man.out.find(std::string(page) + " - "), std::string::npos) << man.out;
+    EXPECT_NE(man.out.find("EXIT STATUS"), std::string::npos) << page;
+  }
+
+  Player player;
+  const auto result = RunCommand(player.Command((tree_ / "usr/games/vyx-zordan").string()));
+  EXPECT_EQ(result.code, 1);
+  EXPECT_EQ(result.err, "ZORDAN: standard input and output must be a terminal.\n");
+  EXPECT_EQ(fs::read_symlink(player.GameFolder() / "EGAVGA.BGI"), tree_ / "usr/share/games/vyx/EGAVGA.BGI");
+  EXPECT_TRUE(fs::is_regular_file(player.GameFolder() / "SETUP.GRA"));
+}
+
+// Each validator is run where it is installed (the test command installs them).
+TEST_F(DebPackage, PassesLintianDesktopFileValidateAndAppstreamcli) {
+  if (!ProgramAvailable("lintian") || !ProgramAvailable("desktop-file-validate") || !ProgramAvailable("appstreamcli"))
+    GTEST_SKIP() << "lintian, desktop-file-utils or appstream is not installed";
+  const auto lintian = RunCommand({"lintian", "--fail-on", "error", deb_.string()});
+  EXPECT_EQ(lintian.code, 0) << lintian.out << lintian.err;
+  EXPECT_EQ(lintian.out.find("E: "), std::string::npos) << lintian.out;
+  for (const char* entry : {"invalid.vyx.game.desktop", "invalid.vyx.setup.desktop"}) {
+    const auto desktop = RunCommand({"desktop-file-validate", (tree_ / "usr/share/applications" / entry).string()});
+    EXPECT_EQ(desktop.code, 0) << entry << "\n" << desktop.out << desktop.err;
+    EXPECT_EQ(desktop.out, "") << entry;
+  }
+  const auto metainfo = RunCommand(
+      {"appstreamcli", "validate", "--no-net", (tree_ / "usr/share/metainfo/invalid.vyx.game.metainfo.xml").string()});
+  EXPECT_EQ(metainfo.code, 0) << metainfo.out << metainfo.err;
+}
+
+}  // namespace

@@ -1,0 +1,146 @@
+#include "installed_game.h"
+
+#include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+fs::path MakeTempFolder(const std::string& name) {
+  std::string pattern = (fs::temp_directory_path() / (name + "-XXXXXX")).string();
+  if (!mkdtemp(pattern.data())) throw std::runtime_error("mkdtemp failed");
+  // Other users must reach what lies inside.
+  fs::permissions(pattern, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                               fs::perms::others_read | fs::perms::others_exec);
+  return pattern;
+}
+
+struct Installation {
+  fs::path prefix = MakeTempFolder("vyx-install");
+  Installation() {
+    const auto result = RunCommand({"cmake", "--install", VYX_BINARY_DIR, "--prefix", prefix.string()});
+    if (result.code != 0) throw std::runtime_error("cmake --install failed: " + result.err);
+  }
+  ~Installation() {
+    std::error_code ignored;
+    fs::remove_all(prefix, ignored);
+  }
+};
+
+}  // namespace
+
+const fs::path& InstalledPrefix() {
+  static const Installation installation;
+  return installation.prefix;
+}
+
+fs::path InstalledDataFolder() { return InstalledPrefix() / "share/games/vyx"; }
+
+CommandResult RunCommand(const std::vector<std::string>& command, const fs::path& folder) {
+  int out[2], err[2];
+  if (pipe2(out, O_CLOEXEC) != 0 || pipe2(err, O_CLOEXEC) != 0) throw std::runtime_error("pipe failed");
+  std::vector<char*> argv;
+  for (const auto& arg : command) argv.push_back(const_cast<char*>(arg.c_str()));
+  argv.push_back(nullptr);
+  const pid_t pid = fork();
+  if (pid < 0) throw std::runtime_error("fork failed");
+  if (pid == 0) {
+    const int devNull = open("/dev/null", O_RDONLY);
+    dup2(devNull, STDIN_FILENO);
+    dup2(out[1], STDOUT_FILENO);
+    dup2(err[1], STDERR_FILENO);
+    if (chdir(folder.c_str()) != 0) _exit(126);
+    execvp(argv[0], argv.data());
+    _exit(127);
+  }
+  close(out[1]);
+  close(err[1]);
+  CommandResult result;
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+  pollfd fds[2] = {{out[0], POLLIN, 0}, {err[0], POLLIN, 0}};
+  bool timedOut = false;
+  while (fds[0].fd >= 0 || fds[1].fd >= 0) {
+    const auto left =
+        std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now()).count();
+    if (left <= 0) {
+      timedOut = true;
+      break;
+    }
+    if (poll(fds, 2, static_cast<int>(left)) <= 0) continue;
+    for (int i = 0; i < 2; ++i) {
+      if (fds[i].fd < 0 || !(fds[i].revents & (POLLIN | POLLHUP))) continue;
+      char buffer[4096];
+      const ssize_t n = read(fds[i].fd, buffer, sizeof buffer);
+      if (n > 0) {
+        (i == 0 ? result.out : result.err).append(buffer, n);
+      } else {
+        close(fds[i].fd);
+        fds[i].fd = -1;
+      }
+    }
+  }
+  for (auto& fd : fds)
+    if (fd.fd >= 0) close(fd.fd);
+  if (timedOut) kill(pid, SIGKILL);
+  int status = 0;
+  waitpid(pid, &status, 0);
+  if (!timedOut && WIFEXITED(status)) result.code = WEXITSTATUS(status);
+  return result;
+}
+
+Player::Player(uid_t uid, const std::string& homeName)
+    : uid_(uid), root_(MakeTempFolder("vyx-player")), home_(root_ / homeName) {
+  fs::create_directories(home_);
+  if (chown(home_.c_str(), uid_, uid_) != 0) throw std::runtime_error("chown failed");
+}
+
+Player::~Player() {
+  std::error_code ignored;
+  fs::remove_all(root_, ignored);
+}
+
+std::vector<std::string> Player::Command(const std::string& program, const std::vector<std::string>& arguments,
+                                         const std::vector<std::string>& environment) const {
+  const std::string id = std::to_string(uid_);
+  std::vector<std::string> command = {"setpriv", "--reuid", id, "--regid", id, "--clear-groups", "env", "-i",
+                                      "PATH=/usr/bin:/bin"};
+  if (withHome_) command.push_back("HOME=" + home_.string());
+  command.insert(command.end(), environment.begin(), environment.end());
+  command.push_back(program);
+  command.insert(command.end(), arguments.begin(), arguments.end());
+  return command;
+}
+
+std::map<std::string, std::string> Snapshot(const fs::path& folder) {
+  std::map<std::string, std::string> entries;
+  std::error_code ec;
+  for (auto it = fs::recursive_directory_iterator(folder, ec); !ec && it != fs::recursive_directory_iterator();
+       it.increment(ec)) {
+    struct stat info {};
+    if (lstat(it->path().c_str(), &info) != 0) continue;
+    std::ostringstream text;
+    text << std::oct << info.st_mode << std::dec << " inode " << info.st_ino << " uid " << info.st_uid << " mtime "
+         << info.st_mtim.tv_sec << "." << info.st_mtim.tv_nsec << " ";
+    if (S_ISLNK(info.st_mode)) text << "-> " << fs::read_symlink(it->path(), ec).string();
+    else if (S_ISREG(info.st_mode)) text << ReadBytes(it->path());
+    entries[fs::relative(it->path(), folder).string()] = text.str();
+  }
+  return entries;
+}
+
+std::string ReadBytes(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream bytes;
+  bytes << in.rdbuf();
+  return in ? bytes.str() : "";
+}

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that building and playing need; with --tests also
-# what the tests and the web build add (tmux, Xvfb, clang, emscripten, chromium).
+# what the tests and the web build add (tmux, Xvfb, clang, emscripten, chromium,
+# and the package's builder and validators).
 # Skips what is already there. Run as root on Debian.
 set -euo pipefail
 
@@ -18,6 +19,7 @@ if [[ "${1:-}" == "--tests" ]]; then
     tmux xvfb xauth xdotool
     clang
     emscripten chromium python3
+    dpkg-dev lintian desktop-file-utils appstream man-db
   )
 fi
 

@@ -40,19 +40,13 @@ install_missing() {
 }
 
 install_missing "${packages[@]}"
-<<<<<<< HEAD
-# libFuzzer and the sanitizer runtimes of the clang that is installed.
-clang_major=$(clang -dumpversion | cut -d. -f1)
-install_missing "libclang-rt-${clang_major}-dev"
-
-# The word-list sources that are no Debian package of their own, for the test
-# that remakes the word lists (a few megabytes, fetched once).
-here=$(cd "$(dirname "$0")" && pwd)
-sh "$here/wordlists/fetch_sources.sh" "${VYX_WORD_SOURCES:-/var/cache/vyx/word-sources}"
-=======
 if $tests; then
   # libFuzzer and the sanitizer runtimes of the clang that is installed.
   clang_major=$(clang -dumpversion | cut -d. -f1)
   install_missing "libclang-rt-${clang_major}-dev"
 fi
->>>>>>> 9a885a9 (Web page tests in headless chromium: golden pictures, storage across reloads, refused uploads, missing data files; install-deps splits what the tests add)
+
+# The word-list sources that are no Debian package of their own, for the test
+# that remakes the word lists (a few megabytes, fetched once).
+here=$(cd "$(dirname "$0")" && pwd)
+sh "$here/wordlists/fetch_sources.sh" "${VYX_WORD_SOURCES:-/var/cache/vyx/word-sources}"

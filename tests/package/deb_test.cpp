@@ -9,7 +9,6 @@
 #include <string>
 
 #include "installed_game.h"
-#include "x_display.h"
 
 namespace fs = std::filesystem;
 

@@ -10,18 +10,12 @@
 #include <string>
 #include <vector>
 
+#include "run_command.h"
+
 // The prefix of the installed tree (games/, lib/games/vyx/, share/...), readable by
 // every user; removed when the test process ends.
 const std::filesystem::path& InstalledPrefix();
 std::filesystem::path InstalledDataFolder();  // share/games/vyx
-
-struct CommandResult {
-  std::optional<int> code;  // nullopt: killed at the time limit or by a signal
-  std::string out, err;
-};
-
-// Runs `command` (no shell) in `folder` with standard input from /dev/null.
-CommandResult RunCommand(const std::vector<std::string>& command, const std::filesystem::path& folder = "/");
 
 // An ordinary user with a home folder of their own. Runs get only the environment
 // given here: HOME (unless unset), PATH, and what `environment` adds.

@@ -7,10 +7,9 @@
 #include <string>
 #include <vector>
 
-using Ms = std::chrono::milliseconds;
+#include "run_command.h"
 
-// True when the program can be found on PATH.
-bool ProgramAvailable(const std::string& name);
+using Ms = std::chrono::milliseconds;
 
 // Runs `args` (no shell) with a time limit; its standard output, or nullopt
 // when it failed or ran out of time.

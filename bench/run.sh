@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Every figure of the three programs in one table (printed, never pass/fail):
 # idle CPU of each wait, the paced waits against their specified lengths,
-# start-up times, peak memory and the headless speed of a whole tournament.
+# start-up times, peak memory, the headless speed of a whole tournament, and the
+# web page (weight, first picture, idle CPU, title pace) when build-web has its site.
 #   bench/run.sh [build-dir]     (default: build; needs the programs and bench/programs built)
-# Takes about four minutes: every CPU figure is read over 10 s of a real run.
+# Takes about six minutes: every CPU figure is read over 10 s of a real run.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 build="$(cd "${1:-$root/build}" && pwd)"
@@ -24,14 +25,15 @@ value() { awk -v key="$1" '$1 == key { $1 = ""; sub(/^ /, ""); print }'; }
 rows=()
 row() { rows+=("$1"$'\x1f'"$2"$'\x1f'"$3"); }
 
-# The rows of the window backend's and the game shell's own benchmark tables, cut
-# at the columns of their headers; a value wider than its column keeps its line's rest.
+# The rows of the window backend's, the game shell's and the web page's own benchmark
+# tables (run on build, or on the given folder), cut at the columns of their headers;
+# a value wider than its column keeps its line's rest.
 take_table() {
-  local script="$1" figure measured goal
+  local script="$1" folder="${2:-$build}" figure measured goal
   [[ -x "$script" ]] || { row "${script#"$root"/} missing" "n/a" ""; return; }
   while IFS=$'\x1f' read -r figure measured goal; do
     row "$figure" "$measured" "$goal"
-  done < <("$script" "$build" | awk '
+  done < <("$script" "$folder" | awk '
     function rtrim(text) { sub(/ +$/, "", text); return text }
     NR == 1 { m = index($0, "measured"); g = index($0, "goal"); next }
     {
@@ -45,6 +47,11 @@ take_table() {
 }
 take_table "$root/bench/window/run.sh"
 take_table "$root/bench/vyx/run.sh"
+if [[ -f "$root/build-web/site/index.html" ]]; then
+  take_table "$root/bench/web/run.sh" "$root/build-web"
+else
+  row "web page figures (build the site: build-web)" "n/a" ""
+fi
 
 waits="$root/bench/programs/vyx_waits.py"
 for state in letter-entry score-list settings-menu; do

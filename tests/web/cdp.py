@@ -110,14 +110,14 @@ class Browser:
         return Page(self, session)
 
     def renderer_pids(self):
-        """The browser's renderer processes (the pages' code runs there)."""
+        """The browser's renderer processes (the pages' code runs there; idle tabs too)."""
         pids = []
         for entry in os.listdir("/proc"):
             if not entry.isdigit():
                 continue
             try:
                 with open("/proc/%s/cmdline" % entry, "rb") as f:
-                    cmdline = f.read().split(b"\0")
+                    cmdline = f.read()  # chromium rewrites it: not always split by NUL
                 with open("/proc/%s/stat" % entry) as f:
                     parent = int(f.read().rsplit(")", 1)[1].split()[1])
             except OSError:

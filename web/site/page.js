@@ -28,6 +28,7 @@ const page = {
   exitCode: null,
   lastWords: "",
   firstPictureMs: null,
+  endedMs: null,
   runs: 0,
 };
 window.vyxPage = page;
@@ -188,6 +189,7 @@ async function startProgram(name) {
 }
 
 function programEnded(name, code, lastWords) {
+  page.endedMs = performance.now();
   page.state = "ended";
   page.exitCode = code;
   page.lastWords = lastWords;

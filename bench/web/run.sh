@@ -1,0 +1,27 @@
+#!/usr/bin/env bash
+# The web page's figures in Debian's headless chromium, printed as a table (never pass/fail).
+#   bench/web/run.sh [web-build-dir]     (default: build-web; needs its site built)
+set -euo pipefail
+root="$(cd "$(dirname "$0")/../.." && pwd)"
+site="$(cd "${1:-$root/build-web}" && pwd)/site"
+[[ -f "$site/index.html" ]] || { echo "build the site first: emcmake cmake -S . -B build-web && cmake --build build-web" >&2; exit 1; }
+[[ -x /usr/bin/chromium ]] || { echo "chromium is not installed (tools/install-deps.sh --tests)" >&2; exit 1; }
+
+run() { PYTHONDONTWRITEBYTECODE=1 python3 "$root/bench/web/web_bench.py" "$site" "$@"; }
+value() { awk -v key="$1" '$1 == key { print $2 }'; }
+
+weight="$(run weight)"
+firsts=() titles=()
+for _ in 1 2 3; do firsts+=("$(run first-picture | value first_picture_ms)"); done
+keyboard="$(run menu-cpu 0 | value menu_cpu_percent)"
+both="$(run menu-cpu 2 | value menu_cpu_percent)"
+for _ in 1 2 3; do titles+=("$(run title | value title_ms)"); done
+
+kib() { awk -v bytes="$1" 'BEGIN { printf "%.0f KiB", bytes / 1024 }'; }
+printf '%-62s %-20s %s\n' "figure" "measured" "goal"
+printf '%-62s %-20s %s\n' "web page, all files; gzip -9" \
+  "$(kib "$(value site_bytes <<<"$weight")"); $(kib "$(value site_gzip_bytes <<<"$weight")")" "under 1 MB compressed"
+printf '%-62s %-20s %s\n' "web page load to the first picture, ms, 3 fresh browsers" "${firsts[*]}" "under 300"
+printf '%-62s %-20s %s\n' "web main menu waiting 10 s, % of a core (renderer), Keyboard" "$keyboard" "under 2"
+printf '%-62s %-20s %s\n' "web main menu waiting 10 s, % of a core (renderer), K+M" "$both" "under 2"
+printf '%-62s %-20s %s\n' "web title sequence without a skip, wall ms, 3 runs" "${titles[*]}" "15000 (within 1 %)"

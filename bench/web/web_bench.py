@@ -1,0 +1,121 @@
+#!/usr/bin/env python3
+"""Figures of the web page in Debian's headless chromium, printed as "name value" lines.
+
+  web_bench.py SITE weight            bytes of all the site's files, and gzip-compressed (-9)
+  web_bench.py SITE first-picture     ms from the start of the page's load to its first picture
+  web_bench.py SITE menu-cpu MODE     share of one core the renderer uses while Vyx waits
+                                      10 s in its main menu (control-mode byte MODE)
+  web_bench.py SITE title             ms from the first picture to the end of Vyx with ESC
+                                      pressed every 100 ms: the title sequence's length
+"""
+import gzip
+import os
+import sys
+import time
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "tests", "web"))
+from cdp import Browser  # noqa: E402
+from site_server import SiteServer  # noqa: E402
+from web_page import settings_record  # noqa: E402
+
+
+def weight(site):
+    plain = packed = 0
+    for name in sorted(os.listdir(site)):
+        with open(os.path.join(site, name), "rb") as f:
+            data = f.read()
+        plain += len(data)
+        packed += len(gzip.compress(data, 9))
+    print(f"site_bytes {plain}")
+    print(f"site_gzip_bytes {packed}")
+
+
+class Session:
+    def __init__(self, site):
+        self.server = SiteServer(site)
+        self.browser = Browser()
+        self.page = self.browser.new_page()
+
+    def open(self):
+        self.page.navigate(self.server.url)
+        self.page.wait_for("vyxPage.firstPictureMs !== null")
+
+    def close(self):
+        self.browser.close()
+        self.server.close()
+
+
+def first_picture(site):
+    session = Session(site)
+    try:
+        session.open()
+        print(f"first_picture_ms {session.page.evaluate('vyxPage.firstPictureMs'):.0f}")
+    finally:
+        session.close()
+
+
+def renderer_ticks(browser):
+    total = 0
+    for pid in browser.renderer_pids():
+        with open(f"/proc/{pid}/stat") as stat:
+            fields = stat.read().rsplit(")", 1)[1].split()
+        total += int(fields[11]) + int(fields[12])
+    return total
+
+
+def menu_cpu(site, mode):
+    session = Session(site)
+    page = session.page
+    try:
+        session.open()
+        if mode != 0:  # leave, load the settings with this control mode, start again
+            page.press("Enter")
+            time.sleep(2.0)
+            page.press("Escape")
+            page.wait_for("vyxPage.state === 'ended'")
+            path = os.path.join(session.browser.profile, "SETUP.GRA")
+            with open(path, "wb") as f:
+                f.write(settings_record(control=mode))
+            document = page.send("DOM.getDocument")["root"]["nodeId"]
+            node = page.send("DOM.querySelector", {"nodeId": document, "selector": "#upload"})["nodeId"]
+            page.send("DOM.setFileInputFiles", {"nodeId": node, "files": [path]})
+            page.wait_for("document.getElementById('message').textContent !== ''")
+            page.click_element("#choices button[data-program='Vyx']")
+            page.wait_for("vyxPage.state === 'running'")
+        page.press("Enter")
+        time.sleep(2.0)  # the title ends at its first skip check, 1 s in
+        ticks, wall = renderer_ticks(session.browser), time.monotonic()
+        time.sleep(10.0)
+        ticks, wall = renderer_ticks(session.browser) - ticks, time.monotonic() - wall
+        print(f"menu_cpu_percent {100.0 * ticks / os.sysconf('SC_CLK_TCK') / wall:.2f}")
+    finally:
+        session.close()
+
+
+def title(site):
+    session = Session(site)
+    page = session.page
+    try:
+        session.open()
+        # Each skip check drops one ESC; the first the main menu takes leaves Vyx.
+        while page.evaluate("vyxPage.state") == "running":
+            page.press("Escape")
+            time.sleep(0.1)
+        print(f"title_ms {page.evaluate('vyxPage.endedMs - vyxPage.firstPictureMs'):.0f}")
+        print(f"exit_code {page.evaluate('vyxPage.exitCode')}")
+    finally:
+        session.close()
+
+
+if __name__ == "__main__":
+    site, figure = sys.argv[1], sys.argv[2]
+    if figure == "weight":
+        weight(site)
+    elif figure == "first-picture":
+        first_picture(site)
+    elif figure == "menu-cpu":
+        menu_cpu(site, int(sys.argv[3]))
+    elif figure == "title":
+        title(site)
+    else:
+        sys.exit("unknown figure " + figure)

@@ -38,6 +38,31 @@ class SettingsInTheBrowsersStorage(WebTest):
             scores=((9000, "Ala"), (700, "Ola"), (600, "Ela"), (500, "Iza"), (400, "Ula")),
             players=1, words=1, iq=3, note="Notatka z pliku"))
 
+    def test_a_save_in_setup_survives_a_reload_at_once(self):
+        self.open_page("")
+        self.leave_vyx()
+        saves = self.page.evaluate("vyxPage.saves")
+        self.start_program("SETUP")
+        self.expect_picture("setup-main")
+        # Opcje, "Sterowanie gra": keyboard and mouse; Opcje, "Zapisanie ustawien setupu".
+        self.page.type(["o", "Enter", "ArrowDown", "ArrowDown", "Enter",
+                        "o", "ArrowDown", "ArrowDown", "ArrowDown", "ArrowDown", "Enter"])
+        self.assertTrue(self.page.wait_for("vyxPage.saves === %d" % (saves + 1)), self.state())
+        self.page.reload()  # SETUP still runs
+        self.wait_until_running("Vyx")
+        self.assertEqual(self.download(), settings_record(control=2))
+
+    def test_zordan_writes_the_defaults_and_says_so(self):
+        self.open_page("")
+        self.leave_vyx()
+        self.upload(UPLOADED)
+        self.start_program("ZORDAN")
+        self.expect_picture("zordan-question")
+        self.page.press("t")
+        self.assertEqual(self.wait_until_ended(), (0, "Koniec programu."))
+        self.assertIn("kod wyjscia 0", self.page.evaluate("document.getElementById('status').textContent"))
+        self.assertEqual(self.download(), settings_record())
+
     def test_a_bad_upload_is_refused_and_the_stored_file_kept(self):
         self.open_page("")
         self.leave_vyx()

@@ -30,6 +30,7 @@ const page = {
   firstPictureMs: null,
   endedMs: null,
   runs: 0,
+  saves: 0,  // files the programs saved into the browser's storage
 };
 window.vyxPage = page;
 
@@ -132,7 +133,10 @@ function makeHost(name, files) {
       resume();
     },
     sync: syncStorage,
-    stored(file) { showMessage(""); },
+    stored(file) {
+      page.saves += 1;
+      showMessage("");
+    },
     storeFailed(file, error) {
       showMessage("Nie udalo sie zapisac " + file + " w pamieci przegladarki: " + error, true);
     },

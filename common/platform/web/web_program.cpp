@@ -28,8 +28,8 @@ std::string ScreenText() {
     for (const TextCell& cell : cells) row += cell.ch;
     row.erase(row.find_last_not_of(' ') + 1);
     for (unsigned char ch : row) AppendUtf8(text, Cp437ToUnicode(ch));
-    text += '\n';
     if (!row.empty()) used = text.size();
+    text += '\n';
   }
   text.resize(used);
   return text;

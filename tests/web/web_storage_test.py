@@ -63,6 +63,16 @@ class SettingsInTheBrowsersStorage(WebTest):
         self.assertIn("kod wyjscia 0", self.page.evaluate("document.getElementById('status').textContent"))
         self.assertEqual(self.download(), settings_record())
 
+    def test_without_a_storage_a_save_fails_as_a_full_disk(self):
+        self.page.send("Page.addScriptToEvaluateOnNewDocument", {"source": (
+            "Object.defineProperty(window, 'indexedDB', {get() { throw new Error('no IndexedDB'); }});")})
+        self.open_page("")
+        self.assertIn("niedostepna", self.page.evaluate("document.getElementById('message').textContent"))
+        self.page.press("Enter")
+        self.expect_picture("main-menu")
+        self.page.press("Escape")
+        self.assertEqual(self.wait_until_ended(), (101, "Runtime error 101 at Close(SETUP.GRA)."))
+
     def test_a_bad_upload_is_refused_and_the_stored_file_kept(self):
         self.open_page("")
         self.leave_vyx()

@@ -132,7 +132,14 @@ function makeHost(name, files) {
       events.push(event);
       resume();
     },
-    sync: syncStorage,
+    sync(fs, populate) {
+      return this.storageError ? Promise.reject(this.storageError) : syncStorage(fs, populate);
+    },
+    storageError: null,
+    storageMissing(error) {
+      this.storageError = error;
+      showMessage("Pamiec przegladarki jest niedostepna (" + error + "): SETUP.GRA nie zostanie zapisany.", true);
+    },
     stored(file) {
       page.saves += 1;
       showMessage("");

@@ -5,14 +5,19 @@
 #include <cerrno>
 
 // The storage is an IndexedDB folder (IDBFS) mounted at /store; the programs
-// run in /vyx. Module.vyxHost.files holds the site's data files by name.
+// run in /vyx. Module.vyxHost.files holds the site's data files by name. Without
+// a storage (a browser that refuses IndexedDB) every save fails.
 
 EM_JS(void, vyx_web_prepare_folder, (), {
   return Asyncify.handleAsync(async function() {
     const host = Module.vyxHost;
     FS.mkdir("/store");
     FS.mount(IDBFS, {}, "/store");
-    await host.sync(FS, true);
+    try {
+      await host.sync(FS, true);
+    } catch (error) {
+      host.storageMissing(error);  /* the programs run, their saves fail */
+    }
     FS.mkdir("/vyx");
     host.files.forEach(function(bytes, name) { FS.writeFile("/vyx/" + name, bytes); });
     for (const name of FS.readdir("/store")) {

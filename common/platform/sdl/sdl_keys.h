@@ -5,18 +5,11 @@
 #include <cstdint>
 #include <string>
 
+#include "platform/key_down.h"
+
 namespace platform::sdl_keys {
 
-struct KeyDown {
-  enum Kind {
-    None,              // nothing; a character key arrives as text input instead
-    Key,               // a character code (Enter 13, Esc 27, Ctrl+letter 1..26 ...)
-    Extended,          // 0, then the scan code
-    Break,             // Ctrl+C, Ctrl+Break
-    ToggleFullscreen,  // Alt+Enter
-  } kind = None;
-  uint8_t code = 0;
-};
+using platform::KeyDown;
 
 // What a pressed key means. Keys that type a character give None here: their
 // character comes with SDL_TEXTINPUT, so each key press yields one key.

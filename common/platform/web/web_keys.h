@@ -1,21 +1,13 @@
 #pragma once
 // The page's keyboard events (KeyboardEvent.code and .key) as the keys DOS
 // ReadKey gives, the same keys the window backend gives for the same presses.
-#include <cstdint>
 #include <string_view>
+
+#include "platform/key_down.h"
 
 namespace platform::web_keys {
 
-struct KeyDown {
-  enum Kind {
-    None,              // nothing to deliver (a modifier, a dead key, an unknown key)
-    Key,               // a character code (Enter 13, Esc 27, Ctrl+letter 1..26 ...)
-    Extended,          // 0, then the scan code
-    Break,             // Ctrl+C, Ctrl+Pause
-    ToggleFullscreen,  // Alt+Enter
-  } kind = None;
-  uint8_t code = 0;
-};
+using platform::KeyDown;
 
 struct Modifiers {
   bool ctrl = false, alt = false;

@@ -33,6 +33,19 @@ class GoldenPicturesInThePage(WebTest):
         self.start_program("SETUP")
         self.expect_picture("setup-main")
 
+    def test_setup_answers_a_click_on_its_menu_bar(self):
+        self.open_page()
+        self.page.press("Enter")
+        self.expect_picture("main-menu")
+        self.page.press("Escape")
+        self.wait_until_ended()
+        self.start_program("SETUP")
+        self.expect_picture("setup-main")
+        # "Instrukcja": cells 48 to 55 of the bar's row, 2; the text screen starts 40 pixels down.
+        self.page.click_picture(50 * 8 + 4, 40 + 16 + 8)
+        self.page.press("Enter")  # its first entry: page 1 of "Zasady gry"
+        self.expect_picture("setup-instructions")
+
     def test_mouse_click_and_touch_tap_at_other_scales(self):
         # Vyx reads the mouse in the control mode Keyboard and mouse.
         self.open_page()

@@ -21,7 +21,8 @@ class GoldenPicturesInThePage(WebTest):
         self.open_page()
         self.page.press("Enter")
         self.expect_picture("main-menu")
-        self.page.type(["a", "A", "l", "a", "Enter", "O", "l", "a", "Enter"])
+        # "Ąla" is typed as "Ala": the letters with diacritics as their base letters.
+        self.page.type(["a", "Ą", "l", "a", "Enter", "O", "l", "a", "Enter"])
         self.expect_picture("game-screen", timeout=25)
 
     def test_setup_main_screen_after_vyx(self):

@@ -3,6 +3,7 @@
 // by an ordinary user where it was unpacked.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <filesystem>
 #include <set>
 #include <sstream>
@@ -76,6 +77,21 @@ TEST_F(DebPackage, HoldsTheGameLaidOutForDebianWithWhatItNeeds) {
   for (int size : {16, 32, 48, 64, 128, 256})
     expected.insert("/usr/share/icons/hicolor/" + std::to_string(size) + "x" + std::to_string(size) + "/apps/vyx.png");
   EXPECT_EQ(files, expected);
+
+  // Each icon is the size its folder names, in colour with transparency (PNG type 6).
+  for (int size : {16, 32, 48, 64, 128, 256}) {
+    const std::string folder = std::to_string(size) + "x" + std::to_string(size);
+    const std::string png = ReadBytes(tree_ / "usr/share/icons/hicolor" / folder / "apps/vyx.png");
+    ASSERT_GT(png.size(), 26u) << folder;
+    const auto big32 = [&](size_t at) {
+      return static_cast<int>(static_cast<uint8_t>(png[at]) << 24 | static_cast<uint8_t>(png[at + 1]) << 16 |
+                              static_cast<uint8_t>(png[at + 2]) << 8 | static_cast<uint8_t>(png[at + 3]));
+    };
+    EXPECT_EQ(png.substr(12, 4), "IHDR") << folder;
+    EXPECT_EQ(big32(16), size) << folder;
+    EXPECT_EQ(big32(20), size) << folder;
+    EXPECT_EQ(png[25], 6) << folder;
+  }
 
   for (const char* page : {"vyx", "vyx-setup", "vyx-zordan"}) {
     const auto man = RunCommand({"env", "MANWIDTH=80", "man", "-l", (tree_ / "usr/share/man/man6" / page).string() + ".6.gz"});

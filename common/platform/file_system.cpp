@@ -14,6 +14,7 @@ ssize_t FileSystem::WriteAt(int fd, const void* buffer, size_t size, off_t offse
   return ::pwrite(fd, buffer, size, offset);
 }
 int FileSystem::Sync(int fd) { return ::fsync(fd); }
+int FileSystem::Truncate(int fd, off_t length) { return ::ftruncate(fd, length); }
 int FileSystem::CloseFd(int fd) { return ::close(fd); }
 int FileSystem::Rename(const char* from, const char* to) { return ::rename(from, to); }
 int FileSystem::Unlink(const char* path) { return ::unlink(path); }

@@ -13,6 +13,7 @@ class FileSystem {
   virtual ssize_t ReadAt(int fd, void* buffer, size_t size, off_t offset);
   virtual ssize_t WriteAt(int fd, const void* buffer, size_t size, off_t offset);
   virtual int Sync(int fd);
+  virtual int Truncate(int fd, off_t length);
   virtual int CloseFd(int fd);
   virtual int Rename(const char* from, const char* to);
   virtual int Unlink(const char* path);

@@ -1,10 +1,12 @@
 #include "typed_file.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 
+#include "file_replacement.h"
 #include "file_system.h"
 #include "program.h"
 
@@ -25,12 +27,37 @@ int DosErrorFromErrno(int err) {
 
 namespace {
 
+// The old content of a file rewritten in place, for PutBack; read past the
+// typed-file calls, since it only guards against their failure.
+std::string ContentOf(int fd) {
+  std::string content;
+  char buffer[4096];
+  for (ssize_t got; (got = pread(fd, buffer, sizeof buffer, static_cast<off_t>(content.size()))) > 0;)
+    content.append(buffer, static_cast<size_t>(got));
+  return content;
+}
+
+// A rewrite in place that failed: the old content again, as far as the file takes it.
+void PutBack(const TypedFile& file) {
+  if (pwrite(file.fd, file.before.data(), file.before.size(), 0) == static_cast<ssize_t>(file.before.size()))
+    ftruncate(file.fd, static_cast<off_t>(file.before.size()));
+}
+
+// The rewrite is over, done or failed: no temporary file stays, signals go through.
+void EndRewriting(TypedFile& file) {
+  if (!file.tempName.empty()) platform::Files().Unlink(file.tempName.c_str());
+  file.tempName.clear();
+  file.before.clear();
+  if (file.rewriting != Rewriting::No) platform::ReleaseEndSignals(file.signalsBefore);
+  file.rewriting = Rewriting::No;
+}
+
 [[noreturn]] void FileError(TypedFile& file, const char* operation, int dosError) {
   auto& files = platform::Files();
+  if (file.fd >= 0 && file.rewriting == Rewriting::InPlace) PutBack(file);
   if (file.fd >= 0) files.CloseFd(file.fd);
   file.fd = -1;
-  if (!file.tempName.empty()) files.Unlink(file.tempName.c_str());
-  file.tempName.clear();
+  EndRewriting(file);
   RunError(dosError, std::string(operation) + "(" + file.name + ")");
 }
 
@@ -61,17 +88,24 @@ void Reset(TypedFile& file, int recordSize, FileAccess access) {
 void Rewrite(TypedFile& file, int recordSize) {
   if (file.fd >= 0) Close(file);
   auto& files = platform::Files();
-  // The target must be writable, as opening it for writing would require.
+  // The file must be writable, as opening it for writing would require.
   if (files.Access(file.name.c_str(), F_OK) == 0 && files.Access(file.name.c_str(), W_OK) != 0)
     OsError(file, "Rewrite");
-  file.tempName = file.name + ".tmp";
-  file.fd = files.Open(file.tempName.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0666);
-  if (file.fd < 0) {
-    const int err = errno;
-    file.tempName.clear();  // nothing of ours to remove
-    errno = err;
-    OsError(file, "Rewrite");
+  platform::IgnoreFileSizeLimitSignal();
+  platform::HoldEndSignals(file.signalsBefore);
+  file.rewriting = Rewriting::BesideIt;
+  file.target = platform::ResolvedTarget(file.name);
+  struct stat old {};
+  const bool exists = stat(file.target.c_str(), &old) == 0;
+  const mode_t mode = exists ? (old.st_mode & 07777) : platform::NewFileMode();
+  file.fd = platform::CreateFileBeside(file.target, mode, file.tempName);
+  if (file.fd < 0 && exists && (errno == EACCES || errno == EPERM)) {
+    // The folder refuses new files; the file itself may still be writable.
+    file.rewriting = Rewriting::InPlace;
+    file.fd = files.Open(file.target.c_str(), O_RDWR | O_NOFOLLOW | O_CLOEXEC, 0);
+    if (file.fd >= 0) file.before = ContentOf(file.fd);
   }
+  if (file.fd < 0) OsError(file, "Rewrite");
   file.recordSize = recordSize;
   file.position = 0;
 }
@@ -103,12 +137,17 @@ void Write(TypedFile& file, const void* record) {
 void Close(TypedFile& file) {
   RequireOpen(file, "Close");
   auto& files = platform::Files();
-  if (!file.tempName.empty() && files.Sync(file.fd) != 0) OsError(file, "Close");
+  if (file.rewriting == Rewriting::InPlace &&
+      files.Truncate(file.fd, static_cast<off_t>(file.position) * file.recordSize) != 0)
+    OsError(file, "Close");
+  if (file.rewriting != Rewriting::No && files.Sync(file.fd) != 0) OsError(file, "Close");
   const int fd = file.fd;
   file.fd = -1;
   if (files.CloseFd(fd) != 0) OsError(file, "Close");
-  if (!file.tempName.empty()) {
-    if (files.Rename(file.tempName.c_str(), file.name.c_str()) != 0) OsError(file, "Close");
+  if (file.rewriting == Rewriting::BesideIt) {
+    if (files.Rename(file.tempName.c_str(), file.target.c_str()) != 0) OsError(file, "Close");
     file.tempName.clear();
+    platform::SyncFolderOf(file.target);
   }
+  EndRewriting(file);
 }

@@ -1,17 +1,30 @@
 #pragma once
 // Files of fixed-size records, with the I/O check of every operation.
+#include <signal.h>
+
 #include <string>
 
 enum class FileAccess { ReadWrite, ReadOnly };
+
+// A file rewritten is always its old content or its new one, whole: Rewrite
+// writes to a temporary file of its own beside the file (beside where a link
+// points), with the file's mode, and Close flushes it and renames it over the
+// file. Where the folder refuses that temporary file but the file itself may be
+// written, the file is rewritten in place: the record written over the old one
+// in one write, cut to its length and flushed at Close; a failure on the way
+// puts the old content back.
+enum class Rewriting { No, BesideIt, InPlace };
 
 struct TypedFile {
   std::string name;
   int recordSize = 0;
   int fd = -1;
   long position = 0;  // record number of the next Read or Write
-  // Rewrite writes to a temporary file beside the target and renames it over
-  // the target at Close, so a failed save never leaves a half-written file.
-  std::string tempName;
+  Rewriting rewriting = Rewriting::No;
+  std::string target;    // the file the name stands for (links followed)
+  std::string tempName;  // the temporary file, while there is one
+  std::string before;    // rewriting in place: the old content, put back if the rewrite fails
+  sigset_t signalsBefore{};  // the signal mask before the rewrite held the end signals
 };
 
 // Each operation does its own I/O check: a failure ends the program with the

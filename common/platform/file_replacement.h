@@ -1,0 +1,36 @@
+#pragma once
+// What a save needs beside the typed-file calls: where the file really is, a
+// temporary file of its own beside it, and the signals held off meanwhile.
+#include <signal.h>
+#include <sys/types.h>
+
+#include <string>
+
+namespace platform {
+
+// The file a name stands for: a symbolic link followed to its end (which need
+// not exist yet); any other name as it is.
+std::string ResolvedTarget(const std::string& name);
+
+// The mode a new file gets: 0666 less the process's umask.
+mode_t NewFileMode();
+
+// Creates a new file beside `target` under a name no other file has
+// (`target` + "." + six random characters), with exactly `mode`; its descriptor,
+// or -1 with errno set. The name is put in `tempName`.
+int CreateFileBeside(const std::string& target, mode_t mode, std::string& tempName);
+
+// Makes a finished rename last: the folder holding `path` is flushed to disk.
+// Best effort: a folder that cannot be opened for it keeps the rename anyway.
+void SyncFolderOf(const std::string& path);
+
+// A write past the process's file-size limit then fails with EFBIG instead of
+// killing the program.
+void IgnoreFileSizeLimitSignal();
+
+// Interrupt, termination and hang-up signals wait while a save is under way,
+// so that no temporary file is ever left behind; Release lets them through.
+void HoldEndSignals(sigset_t& previous);
+void ReleaseEndSignals(const sigset_t& previous);
+
+}  // namespace platform

@@ -87,7 +87,7 @@ TEST(SettingsFile, LoadReadsFirst190BytesAndSaveWritesExactly190) {
   });
   EXPECT_EQ(result.exitCode, 0);
   EXPECT_EQ(folder.ReadFile("SETUP.GRA"), bytes);
-  EXPECT_FALSE(folder.Exists("SETUP.GRA.tmp"));
+  EXPECT_EQ(folder.Names(), std::vector<std::string>{"SETUP.GRA"});
 }
 
 }  // namespace

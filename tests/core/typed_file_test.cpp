@@ -83,7 +83,7 @@ TEST(SaveSettingsErrors, FailedSaveKeepsThePreviousFile) {
     });
     EXPECT_EQ(result.exitCode, c.code);
     EXPECT_EQ(folder.ReadFile("SETUP.GRA"), old);
-    EXPECT_FALSE(folder.Exists("SETUP.GRA.tmp"));
+    EXPECT_EQ(folder.Names(), std::vector<std::string>{"SETUP.GRA"});
   }
 }
 

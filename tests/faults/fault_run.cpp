@@ -48,14 +48,6 @@ RunResult FaultRun::Run(Program program, const platform::Script& script, platfor
   return {};
 }
 
-std::vector<std::string> FaultRun::Names() const {
-  std::vector<std::string> names;
-  for (const auto& entry : std::filesystem::directory_iterator(folder_.Path()))
-    names.push_back(entry.path().filename().string());
-  std::sort(names.begin(), names.end());
-  return names;
-}
-
 std::string RuntimeErrorLine(int code) {
   char line[32];
   std::snprintf(line, sizeof line, "Runtime error %03d at ", code);

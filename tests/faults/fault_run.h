@@ -29,8 +29,6 @@ class FaultRun {
   RunResult Run(Program program, const platform::Script& script, platform::FileSystem* files = nullptr);
 
   std::string SettingsFile() const { return folder_.ReadFile(kSettingsFileName); }
-  // The names in the folder, sorted.
-  std::vector<std::string> Names() const;
 
  private:
   TestFolder folder_;

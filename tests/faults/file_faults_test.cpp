@@ -3,6 +3,7 @@
 // is the old file byte for byte or the complete new one, never anything else.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <map>
 
@@ -57,53 +58,71 @@ constexpr Failure kShortWrite{"short write", FailingFiles::kShortTransfer, 101};
 
 bool Injected(FileOp op) {
   return op == FileOp::Open || op == FileOp::Read || op == FileOp::Write || op == FileOp::Sync ||
-         op == FileOp::Close || op == FileOp::Rename;
+         op == FileOp::Truncate || op == FileOp::Close || op == FileOp::Rename;
+}
+
+// The temporary file a save writes beside SETUP.GRA.
+bool IsTemporaryFile(const std::string& path) {
+  return path.starts_with(std::string(kSettingsFileName) + ".");
 }
 
 // The calls of a run without faults; it must end normally and write the new file.
-std::vector<FileCall> CleanCalls(const Scenario& s) {
+std::vector<FileCall> CleanCalls(const Scenario& s, bool refuseNewFiles) {
   FaultRun run(s.oldFile);
   FailingFiles log;
+  if (refuseNewFiles) log.RefuseNewFiles();
   const RunResult result = run.Run(s.program, s.script(), &log);
   EXPECT_EQ(result.exitCode, 0) << result.errorOutput;
   EXPECT_EQ(run.SettingsFile(), s.newFile);
   return log.Calls();
 }
 
+// Also where the folder refuses new files: the save then rewrites the file in place.
 TEST(FileFaults, EveryCallFailingInTurnEndsWithItsErrorAndLeavesAWholeFile) {
-  for (const Scenario& s : Scenarios()) {
-    SCOPED_TRACE(s.name);
-    const std::vector<FileCall> calls = CleanCalls(s);
-    ASSERT_FALSE(calls.empty());
-    std::map<FileOp, int> seen;  // calls of each kind so far
-    for (size_t index = 0; index < calls.size(); ++index) {
-      const FileCall& call = calls[index];
-      const int nth = seen[call.op]++;
-      if (!Injected(call.op)) continue;
-      std::vector<Failure> failures(std::begin(kFailures), std::end(kFailures));
-      if (call.op == FileOp::Read) failures.push_back(kShortRead);
-      if (call.op == FileOp::Write) failures.push_back(kShortWrite);
-      for (const Failure& failure : failures) {
-        SCOPED_TRACE(testing::Message() << FileOpName(call.op) << " #" << nth << " of " << call.path << ": "
-                                        << failure.what);
-        FaultRun run(s.oldFile);
-        const std::vector<std::string> namesBefore = run.Names();
-        FailingFiles files(call.op, failure.err, nth);
-        const RunResult result = run.Run(s.program, s.script(), &files);
-        ASSERT_TRUE(files.FaultHit());
-        EXPECT_EQ(result.exitCode, failure.code);
-        EXPECT_EQ(result.errorOutput.rfind(RuntimeErrorLine(failure.code), 0), 0u) << result.errorOutput;
-        // The program stopped at the failure: after it only the clean-up of the failed file.
-        for (size_t i = index + 1; i < files.Calls().size(); ++i) {
-          const FileOp after = files.Calls()[i].op;
-          EXPECT_TRUE(after == FileOp::Close || after == FileOp::Unlink) << FileOpName(after);
+  for (const bool refuseNewFiles : {false, true}) {
+    for (const Scenario& s : Scenarios()) {
+      SCOPED_TRACE(testing::Message() << s.name << (refuseNewFiles ? ", in a folder refusing new files" : ""));
+      const std::vector<FileCall> calls = CleanCalls(s, refuseNewFiles);
+      ASSERT_FALSE(calls.empty());
+      std::map<FileOp, int> seen;  // calls of each kind so far
+      for (size_t index = 0; index < calls.size(); ++index) {
+        const FileCall& call = calls[index];
+        const int nth = seen[call.op]++;
+        if (!Injected(call.op)) continue;
+        std::vector<Failure> failures(std::begin(kFailures), std::end(kFailures));
+        if (call.op == FileOp::Read) failures.push_back(kShortRead);
+        if (call.op == FileOp::Write) failures.push_back(kShortWrite);
+        for (const Failure& failure : failures) {
+          SCOPED_TRACE(testing::Message() << FileOpName(call.op) << " #" << nth << " of " << call.path << ": "
+                                          << failure.what);
+          FaultRun run(s.oldFile);
+          const std::vector<std::string> namesBefore = run.Folder().Names();
+          FailingFiles files(call.op, failure.err, nth);
+          if (refuseNewFiles) files.RefuseNewFiles();
+          const RunResult result = run.Run(s.program, s.script(), &files);
+          ASSERT_TRUE(files.FaultHit());
+          EXPECT_EQ(run.Folder().Names(), namesBefore) << "a file was left behind or lost";
+          // A temporary file refused: the file is rewritten in place instead.
+          if (call.op == FileOp::Open && IsTemporaryFile(call.path) && failure.err == EACCES) {
+            EXPECT_EQ(result.exitCode, 0) << result.errorOutput;
+            EXPECT_EQ(run.SettingsFile(), s.newFile);
+            continue;
+          }
+          EXPECT_EQ(result.exitCode, failure.code);
+          EXPECT_EQ(result.errorOutput.rfind(RuntimeErrorLine(failure.code), 0), 0u) << result.errorOutput;
+          // The program stopped at the failure: after it only the clean-up of the failed file.
+          for (size_t i = index + 1; i < files.Calls().size(); ++i) {
+            const FileOp after = files.Calls()[i].op;
+            EXPECT_TRUE(after == FileOp::Close || after == FileOp::Unlink) << FileOpName(after);
+          }
+          const std::string file = run.SettingsFile();
+          EXPECT_TRUE(file == s.oldFile || file == s.newFile) << file.size() << " bytes";
+          // Vyx fails with its graphics up everywhere but in the settings load at its start.
+          const bool saving = std::any_of(calls.begin(), calls.begin() + static_cast<long>(index) + 1,
+                                          [](const FileCall& c) { return IsTemporaryFile(c.path); });
+          const bool loading = call.path == kSettingsFileName && !saving;
+          EXPECT_EQ(run.Device().InGraphics(), s.program == Program::Vyx && !loading);
         }
-        const std::string file = run.SettingsFile();
-        EXPECT_TRUE(file == s.oldFile || file == s.newFile) << file.size() << " bytes";
-        EXPECT_EQ(run.Names(), namesBefore) << "a file was left behind or lost";
-        // Vyx fails with its graphics up everywhere but in the settings load at its start.
-        const bool loading = call.path == kSettingsFileName;
-        EXPECT_EQ(run.Device().InGraphics(), s.program == Program::Vyx && !loading);
       }
     }
   }

@@ -120,7 +120,8 @@ TEST(SettingsFile, MissingShortReadOnlyAndDamagedFilesInEachProgram) {
         case After::Defaults:
         case After::WrittenBack: EXPECT_EQ(run.SettingsFile(), written); break;
       }
-      EXPECT_FALSE(run.Folder().Exists(std::string(kSettingsFileName) + ".tmp"));
+      for (const std::string& name : run.Folder().Names())  // no temporary file left
+        EXPECT_FALSE(name.starts_with(std::string(kSettingsFileName) + ".")) << name;
     }
   }
 }

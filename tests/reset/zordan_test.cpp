@@ -152,7 +152,7 @@ TEST(Zordan, SettingsFileThatIsAFolderEndsWithError5) {
   const RunResult result = RunHeadless(device, ZordanMain);
   EXPECT_EQ(result.exitCode, 5);
   EXPECT_TRUE(std::filesystem::is_directory(folder.Path() / "SETUP.GRA"));
-  EXPECT_FALSE(folder.Exists("SETUP.GRA.tmp"));
+  EXPECT_EQ(folder.Names(), std::vector<std::string>{"SETUP.GRA"});
 }
 
 }  // namespace

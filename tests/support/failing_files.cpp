@@ -1,5 +1,6 @@
 #include "failing_files.h"
 
+#include <fcntl.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -11,6 +12,7 @@ const char* FileOpName(FileOp op) {
     case FileOp::Read: return "read";
     case FileOp::Write: return "write";
     case FileOp::Sync: return "sync";
+    case FileOp::Truncate: return "truncate";
     case FileOp::Close: return "close";
     case FileOp::Rename: return "rename";
     case FileOp::Unlink: return "unlink";
@@ -38,6 +40,10 @@ std::string FailingFiles::PathOf(int fd) const {
 
 int FailingFiles::Open(const char* path, int flags, mode_t mode) {
   if (Fails(FileOp::Open, path)) return -1;
+  if (refuseNewFiles_ && (flags & O_CREAT)) {
+    errno = EACCES;
+    return -1;
+  }
   const int fd = FileSystem::Open(path, flags, mode);
   if (fd >= 0) open_.emplace_back(fd, path);
   return fd;
@@ -56,6 +62,10 @@ ssize_t FailingFiles::WriteAt(int fd, const void* buffer, size_t size, off_t off
 }
 
 int FailingFiles::Sync(int fd) { return Fails(FileOp::Sync, PathOf(fd)) ? -1 : FileSystem::Sync(fd); }
+
+int FailingFiles::Truncate(int fd, off_t length) {
+  return Fails(FileOp::Truncate, PathOf(fd)) ? -1 : FileSystem::Truncate(fd, length);
+}
 
 // A failing close still releases the descriptor, as close(2) does.
 int FailingFiles::CloseFd(int fd) {

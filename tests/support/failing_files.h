@@ -6,7 +6,7 @@
 
 #include "platform/file_system.h"
 
-enum class FileOp { Open, Read, Write, Sync, Close, Rename, Unlink, Access };
+enum class FileOp { Open, Read, Write, Sync, Truncate, Close, Rename, Unlink, Access };
 const char* FileOpName(FileOp op);
 
 struct FileCall {
@@ -26,6 +26,10 @@ class FailingFiles : public platform::FileSystem {
   // a failed existence check would just say "no such file".
   FailingFiles(FileOp op, int err, int nth = kEveryCall);
 
+  // As a folder the player may not write to: every file to be created is refused
+  // (EACCES), besides the failure the file system was made with.
+  void RefuseNewFiles() { refuseNewFiles_ = true; }
+
   const std::vector<FileCall>& Calls() const { return calls_; }
   bool FaultHit() const { return hit_; }
 
@@ -33,6 +37,7 @@ class FailingFiles : public platform::FileSystem {
   ssize_t ReadAt(int fd, void* buffer, size_t size, off_t offset) override;
   ssize_t WriteAt(int fd, const void* buffer, size_t size, off_t offset) override;
   int Sync(int fd) override;
+  int Truncate(int fd, off_t length) override;
   int CloseFd(int fd) override;
   int Rename(const char* from, const char* to) override;
   int Unlink(const char* path) override;
@@ -44,6 +49,7 @@ class FailingFiles : public platform::FileSystem {
   std::string PathOf(int fd) const;
 
   bool armed_ = false;
+  bool refuseNewFiles_ = false;
   FileOp op_ = FileOp::Open;
   int err_ = 0;
   int nth_ = kEveryCall;

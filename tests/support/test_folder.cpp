@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
@@ -25,6 +26,14 @@ TestFolder::~TestFolder() {
   for (const auto& entry : fs::recursive_directory_iterator(path_, ec))
     fs::permissions(entry.path(), fs::perms::owner_all, fs::perm_options::add, ec);
   fs::remove_all(path_, ec);
+}
+
+std::vector<std::string> TestFolder::Names(const std::string& sub) const {
+  std::vector<std::string> names;
+  for (const auto& entry : fs::directory_iterator(sub.empty() ? path_ : path_ / sub))
+    names.push_back(entry.path().filename().string());
+  std::sort(names.begin(), names.end());
+  return names;
 }
 
 void TestFolder::CopyFromGame(const std::string& name) const {

@@ -19,6 +19,8 @@ class TestFolder {
   void WriteFile(const std::string& name, const std::string& bytes) const;
   std::string ReadFile(const std::string& name) const;  // "" when missing
   bool Exists(const std::string& name) const;
+  // The names in the folder (or in its subfolder `sub`), sorted: what a run left.
+  std::vector<std::string> Names(const std::string& sub = "") const;
   void CopyFromGame(const std::string& name) const;
 
  private:

@@ -8,6 +8,7 @@
 #include <fstream>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "test_folder.h"
 #include "tmux_session.h"
@@ -177,6 +178,28 @@ TEST_F(ZordanTerminal, FailedSaveShowsTheRuntimeErrorAndItsCode) {
       << session.Capture();
   EXPECT_EQ(session.Capture().find(kGoodbye), std::string::npos);
   EXPECT_TRUE(fs::is_directory(folder_.Path() / "SETUP.GRA"));
+}
+
+// Past the file-size limit the save fails with error 101: the program is not
+// killed, the terminal gets its modes back and no temporary file stays.
+TEST_F(ZordanTerminal, AFileSizeLimitEndsWithError101AndTheTerminalRestored) {
+  const fs::path game = folder_.Path() / "game", script = folder_.Path() / "limited.sh";
+  fs::create_directory(game);
+  std::ofstream(script) << "#!/bin/sh\ncd game\n(ulimit -f 0; exec '" << kZordan.string()
+                        << "')\necho $? > ../code\necho shell again\nread line\n";
+  fs::permissions(script, fs::perms::owner_all);
+  TmuxSession session(script, folder_.Path());
+  ASSERT_TRUE(session.WaitForText(kQuestion));
+  session.SendText("T");
+  ASSERT_TRUE(session.WaitForText("shell again")) << session.Capture();
+  const std::string line = "Runtime error 101 at Write(SETUP.GRA).\n";
+  EXPECT_EQ(session.Capture().substr(0, kQuestion.size() + 1 + 2 * line.size()), kQuestion + "\n" + line + line)
+      << session.Capture();
+  EXPECT_EQ(session.Query("#{alternate_on} #{mouse_any_flag} #{cursor_flag}"), "0 0 1");
+  EXPECT_EQ(folder_.ReadFile("code"), "101\n");
+  EXPECT_TRUE(fs::is_empty(game));  // no SETUP.GRA, no temporary file
+  session.SendKey("Enter");
+  EXPECT_EQ(session.WaitForExit(), 0);
 }
 
 // The terminal gets back the modes it had: a shell run before and after the

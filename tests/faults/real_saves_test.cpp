@@ -1,0 +1,175 @@
+// Saves on the real system, as an ordinary user (uid 65534 through setpriv):
+// a folder that refuses new files, a symbolic link, the file's mode, a file-size
+// limit, two saves at once. SETUP.GRA is always the old record or the new one,
+// whole, and no other file is ever left in the folders.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "test_folder.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr uid_t kNobody = 65534;
+const std::string kOld(190, '\x11');
+
+std::string Record(int fill) { return std::string(190, static_cast<char>(fill)); }
+
+std::string ReadBytes(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+void WriteBytes(const fs::path& path, const std::string& bytes) {
+  std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
+}
+
+class RealSaves : public testing::Test {
+ protected:
+  void SetUp() override {
+    if (geteuid() != 0) GTEST_SKIP() << "needs root to run the saves as another user";
+    if (std::system("command -v setpriv > /dev/null") != 0) GTEST_SKIP() << "setpriv is not installed";
+    fs::permissions(folder_.Path(), fs::perms(0755));
+  }
+
+  // A folder of `mode` inside the test folder, owned by root (`byNobody`: by uid 65534).
+  fs::path Folder(const std::string& name, fs::perms mode, bool byNobody) const {
+    const fs::path path = folder_.Path() / name;
+    fs::create_directory(path);
+    fs::permissions(path, mode);
+    if (byNobody) EXPECT_EQ(chown(path.c_str(), kNobody, kNobody), 0);
+    return path;
+  }
+
+  static void PutFile(const fs::path& path, const std::string& bytes, fs::perms mode, bool byNobody) {
+    WriteBytes(path, bytes);
+    fs::permissions(path, mode);
+    if (byNobody) EXPECT_EQ(chown(path.c_str(), kNobody, kNobody), 0);
+  }
+
+  struct Saved {
+    int exitCode;
+    std::string errorOutput;
+  };
+
+  // `settings_saver fill` run in `where` as uid 65534, after `prelude` (shell
+  // commands that apply to the saver alone). Its standard error goes through a
+  // pipe, which no file-size limit cuts short.
+  Saved Save(const fs::path& where, int fill, const std::string& prelude = "") const {
+    const fs::path errors = folder_.Path() / "errors", code = folder_.Path() / "code";
+    const std::string command = "cd '" + where.string() +
+                                "' && setpriv --reuid 65534 --regid 65534 --clear-groups sh -c '(" + prelude +
+                                " exec " + SETTINGS_SAVER + " " + std::to_string(fill) + "); echo $?' 2>&1 > '" +
+                                code.string() + "' | cat > '" + errors.string() + "'";
+    EXPECT_EQ(std::system(command.c_str()), 0);
+    Saved saved{std::atoi(ReadBytes(code).c_str()), ReadBytes(errors)};
+    fs::remove(errors);
+    fs::remove(code);
+    return saved;
+  }
+
+  static mode_t Mode(const fs::path& path) {
+    struct stat info {};
+    EXPECT_EQ(lstat(path.c_str(), &info), 0);
+    return info.st_mode & 07777;
+  }
+
+  TestFolder folder_;
+};
+
+TEST_F(RealSaves, AFolderThatRefusesNewFilesStillTakesTheSaveOfAWritableFile) {
+  const fs::path game = Folder("game", fs::perms(0755), false);
+  PutFile(game / "SETUP.GRA", std::string(500, 'x'), fs::perms(0600), true);  // longer than a record
+  const Saved saved = Save(game, 0x22);
+  EXPECT_EQ(saved.exitCode, 0) << saved.errorOutput;
+  EXPECT_EQ(ReadBytes(game / "SETUP.GRA"), Record(0x22));
+  EXPECT_EQ(Mode(game / "SETUP.GRA"), 0600u);
+  EXPECT_EQ(folder_.Names(game.filename()), std::vector<std::string>{"SETUP.GRA"});
+}
+
+TEST_F(RealSaves, WhatCannotBeWrittenEndsWithErrorFiveAndTheFileAsItWas) {
+  const struct {
+    const char* name;
+    bool folderWritable, fileThere;
+    fs::perms fileMode;
+  } cases[] = {
+      {"a read-only file in a writable folder", true, true, fs::perms(0444)},
+      {"a read-only folder without the file", false, false, fs::perms(0644)},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const fs::path game = Folder(c.name, fs::perms(0755), c.folderWritable);
+    if (c.fileThere) PutFile(game / "SETUP.GRA", kOld, c.fileMode, true);
+    const Saved saved = Save(game, 0x22);
+    EXPECT_EQ(saved.exitCode, 5);
+    EXPECT_EQ(saved.errorOutput, "Runtime error 005 at Rewrite(SETUP.GRA).\n");
+    EXPECT_EQ(ReadBytes(game / "SETUP.GRA"), c.fileThere ? kOld : "");
+    EXPECT_EQ(folder_.Names(game.filename()).size(), c.fileThere ? 1u : 0u);
+  }
+}
+
+// The link stays a link; the file it points to, in another folder, takes the
+// record, with its own mode exactly (the umask would take group write away).
+TEST_F(RealSaves, ALinkStaysALinkAndTheFilesModeIsKept) {
+  const fs::path game = Folder("game", fs::perms(0755), true);
+  const fs::path elsewhere = Folder("elsewhere", fs::perms(0755), true);
+  PutFile(elsewhere / "settings", kOld, fs::perms(0660), true);
+  fs::create_symlink("../elsewhere/settings", game / "SETUP.GRA");
+  const Saved saved = Save(game, 0x33, "umask 022;");
+  EXPECT_EQ(saved.exitCode, 0) << saved.errorOutput;
+  EXPECT_TRUE(fs::is_symlink(game / "SETUP.GRA"));
+  EXPECT_EQ(fs::read_symlink(game / "SETUP.GRA"), "../elsewhere/settings");
+  EXPECT_EQ(ReadBytes(elsewhere / "settings"), Record(0x33));
+  EXPECT_EQ(Mode(elsewhere / "settings"), 0660u);
+  EXPECT_EQ(folder_.Names(game.filename()), std::vector<std::string>{"SETUP.GRA"});
+  EXPECT_EQ(folder_.Names("elsewhere"), std::vector<std::string>{"settings"});
+}
+
+// Past the file-size limit the write fails: error 101, not a killed program.
+TEST_F(RealSaves, AFileSizeLimitEndsWithError101) {
+  for (const bool folderWritable : {true, false}) {
+    SCOPED_TRACE(folderWritable ? "beside the file" : "in place");
+    const fs::path game = Folder(folderWritable ? "writable" : "refusing", fs::perms(0755), folderWritable);
+    PutFile(game / "SETUP.GRA", std::string(10, '\x11'), fs::perms(0644), true);  // must grow
+    const Saved saved = Save(game, 0x44, "ulimit -f 0;");
+    EXPECT_EQ(saved.exitCode, 101);
+    EXPECT_EQ(saved.errorOutput, "Runtime error 101 at Write(SETUP.GRA).\n");
+    EXPECT_EQ(ReadBytes(game / "SETUP.GRA"), std::string(10, '\x11'));
+    EXPECT_EQ(folder_.Names(game.filename()), std::vector<std::string>{"SETUP.GRA"});
+  }
+}
+
+// Two programs saving at the same moment, many times over: each ends normally,
+// and the file is always one of the two records, whole.
+TEST_F(RealSaves, TwoSavesAtOnceEachEndWholeAndTheFileIsOneOfThem) {
+  for (const bool folderWritable : {true, false}) {
+    SCOPED_TRACE(folderWritable ? "beside the file" : "in place");
+    const fs::path game = Folder(folderWritable ? "writable" : "refusing", fs::perms(0755), folderWritable);
+    PutFile(game / "SETUP.GRA", kOld, fs::perms(0644), true);
+    const fs::path codes = folder_.Path() / "codes";
+    const std::string saver = std::string(SETTINGS_SAVER);
+    const std::string command = "cd '" + game.string() +
+                                "' && setpriv --reuid 65534 --regid 65534 --clear-groups sh -c '"
+                                "fails=0; for i in $(seq 40); do " + saver + " 85 & a=$!; " + saver +
+                                " 170 & b=$!; wait $a || fails=$((fails+1)); wait $b || fails=$((fails+1)); "
+                                "done; echo $fails' > '" + codes.string() + "' 2>&1";
+    ASSERT_EQ(std::system(command.c_str()), 0);
+    EXPECT_EQ(ReadBytes(codes), "0\n");
+    const std::string file = ReadBytes(game / "SETUP.GRA");
+    EXPECT_TRUE(file == Record(85) || file == Record(170)) << file.size() << " bytes";
+    EXPECT_EQ(folder_.Names(game.filename()), std::vector<std::string>{"SETUP.GRA"});
+  }
+}
+
+}  // namespace

@@ -39,6 +39,29 @@ bool SameBoard(const GameState& a, const GameState& b, int player) {
          std::equal(BoardMarks(player, a), BoardMarks(player, a) + 25, BoardMarks(player, b));
 }
 
+bool SameList(const SavedState& a, const SavedState& b) {
+  for (int i = 0; i < 5; ++i)
+    if (a.scoreValues[i] != b.scoreValues[i] || a.scoreNames[i].Text() != b.scoreNames[i].Text()) return false;
+  return true;
+}
+
+// The list with (name, score) entered before the first entry it beats; the last
+// entry drops out. Unchanged when it beats none.
+SavedState Entered(const SavedState& list, const String255& name, int32_t score) {
+  SavedState entered = list;
+  int place = 0;
+  while (place < 5 && list.scoreValues[place] >= score) ++place;
+  for (int i = 4; i > place; --i) {
+    entered.scoreValues[i] = list.scoreValues[i - 1];
+    entered.scoreNames[i] = list.scoreNames[i - 1];
+  }
+  if (place < 5) {
+    entered.scoreValues[place] = static_cast<int16_t>(score);
+    entered.scoreNames[place] = name;
+  }
+  return entered;
+}
+
 bool AtTournamentStart(const GameState& g) {
   return g.wordNumber == 1 && g.money1 == 0 && g.money2 == 0 && g.bonus1 == 0 && g.bonus2 == 0 &&
          g.redBalls1 == 3 && g.redBalls2 == 3;
@@ -122,5 +145,16 @@ void GameWatch::Check() {
     Fail("secret word changed within a word");
   CheckPlayer(1, last_);
   CheckPlayer(2, last_);
+  CheckScoreList(last_);
   last_ = game;
+}
+
+// The list changes only by the entry of a tournament's winner, and stays ordered.
+void GameWatch::CheckScoreList(const GameState& before) {
+  if (SameList(before, game)) return;
+  if (!SameList(Entered(before, game.currentName, game.finalScore), game))
+    Fail("the score list changed other than by entering " + game.currentName.Text() + " with " +
+         std::to_string(game.finalScore));
+  for (int i = 1; i < 5; ++i)
+    if (game.scoreValues[i - 1] < game.scoreValues[i]) Fail("the score list is out of order");
 }

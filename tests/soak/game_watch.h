@@ -32,6 +32,7 @@ class GameWatch : public platform::HeadlessDevice {
   void Check();
   void Fail(const std::string& what);
   void CheckPlayer(int player, const GameState& before);
+  void CheckScoreList(const GameState& before);
 
   GameState last_{};
   bool seen_ = false;

@@ -1,5 +1,6 @@
 // Monkey runs: whole programs under random input on the virtual clock. No run may
-// hang, crash, break an invariant of the game, or leave SETUP.GRA other than 190 bytes.
+// hang, crash, break an invariant of the game, or leave SETUP.GRA other than the
+// record its run makes: the score list, the names and the options checked.
 #include <gtest/gtest.h>
 
 #include <iostream>
@@ -23,6 +24,42 @@ std::string Settings(int controlMode, int playersMode, int wordLevel, int comput
   settings.wordLevel = static_cast<uint8_t>(wordLevel);
   settings.computerIq = static_cast<uint8_t>(computerIq);
   return std::string(reinterpret_cast<const char*>(&settings), sizeof settings);
+}
+
+// SETUP.GRA after a Vyx run: the game's list (names cut to 10), best first,
+// its options as their low bytes, the control mode as it was read.
+void ExpectVyxRecord(const std::string& bytes, const GameSettings& before) {
+  ASSERT_EQ(bytes.size(), 190u);
+  const GameSettings saved = RecordFrom(bytes);
+  for (int i = 0; i < 5; ++i) {
+    EXPECT_EQ(saved.scores[i].name.Text(), game.scoreNames[i].Text().substr(0, 10)) << "place " << i + 1;
+    EXPECT_EQ(int16_t{saved.scores[i].score}, game.scoreValues[i]) << "place " << i + 1;
+    if (i > 0) EXPECT_GE(int16_t{saved.scores[i - 1].score}, int16_t{saved.scores[i].score}) << "place " << i + 1;
+  }
+  EXPECT_EQ(saved.playersMode, static_cast<uint8_t>(game.playersMode));
+  EXPECT_EQ(saved.wordLevel, static_cast<uint8_t>(game.wordLevel));
+  EXPECT_EQ(saved.computerIq, static_cast<uint8_t>(game.computerIq));
+  EXPECT_EQ(saved.controlMode, before.controlMode);
+  EXPECT_EQ(saved.noteText.Text(), before.noteText.Text());
+}
+
+// SETUP.GRA after a SETUP run: the list as it was or reset (five empty names with
+// score 0), each option as it was or one its menu offers, the note at most 120.
+void ExpectSetupRecord(const std::string& bytes, const GameSettings& before) {
+  ASSERT_EQ(bytes.size(), 190u);
+  const GameSettings saved = RecordFrom(bytes);
+  bool kept = true, reset = true;
+  for (int i = 0; i < 5; ++i) {
+    kept = kept && saved.scores[i].name.Text() == before.scores[i].name.Text() &&
+           int16_t{saved.scores[i].score} == int16_t{before.scores[i].score};
+    reset = reset && saved.scores[i].name.Text().empty() && int16_t{saved.scores[i].score} == 0;
+  }
+  EXPECT_TRUE(kept || reset) << "the score list is neither the old one nor reset";
+  EXPECT_TRUE(saved.controlMode == before.controlMode || saved.controlMode <= 2);
+  EXPECT_TRUE(saved.playersMode == before.playersMode || saved.playersMode <= 1);
+  EXPECT_TRUE(saved.wordLevel == before.wordLevel || saved.wordLevel <= 3);
+  EXPECT_TRUE(saved.computerIq == before.computerIq || saved.computerIq <= 3);
+  EXPECT_LE(saved.noteText.Text().size(), 120u);
 }
 
 struct Totals {
@@ -65,7 +102,7 @@ TEST(Soak, VyxTournamentsUnderRandomInput) {
       ++totals.failures;
     }
     EXPECT_EQ(result.exitCode, 0) << result.errorOutput;
-    EXPECT_EQ(folder.ReadFile("SETUP.GRA").size(), 190u);
+    ExpectVyxRecord(folder.ReadFile("SETUP.GRA"), RecordFrom(Settings(o.controlMode, o.playersMode, o.wordLevel, o.computerIq)));
     for (const auto& failure : watch.Failures()) ADD_FAILURE() << failure;
     totals.failures += static_cast<long>(watch.Failures().size()) + (result.exitCode != 0);
     ++totals.runs;
@@ -95,7 +132,7 @@ TEST(Soak, SetupUnderRandomKeysAndClicks) {
       ++totals.failures;
     }
     EXPECT_EQ(result.exitCode, 0) << "run " << run << result.errorOutput;
-    EXPECT_EQ(folder.ReadFile("SETUP.GRA").size(), 190u);
+    ExpectSetupRecord(folder.ReadFile("SETUP.GRA"), RecordFrom(Settings(run % 4, run % 3, run % 5, run % 6)));
     totals.failures += result.exitCode != 0;
     ++totals.runs;
     totals.inputs += input.inputs;

@@ -8,10 +8,11 @@
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 build="$(cd "${1:-$root/build}" && pwd)"
-for program in game/Vyx game/SETUP game/ZORDAN bench/programs/tournament_bench bench/programs/game_waits_bench; do
+for program in game/Vyx game/SETUP game/ZORDAN bench/programs/tournament_bench bench/programs/game_waits_bench \
+  bench/window/window_bench bench/window/key_latency bench/window/first_picture; do
   [[ -x "$build/$program" ]] || { echo "build $program first: cmake --build $build" >&2; exit 1; }
 done
-for tool in xvfb-run xdotool tmux python3; do
+for tool in xvfb-run xdotool tmux python3 openbox; do
   command -v "$tool" >/dev/null || { echo "$tool is not installed (tools/install-deps.sh)" >&2; exit 1; }
 done
 
@@ -57,11 +58,11 @@ waits="$root/bench/programs/vyx_waits.py"
 for state in letter-entry score-list settings-menu; do
   out="$(on_display python3 "$waits" "$build/game/Vyx" "$folder" "$state")"
   key="${state//-/_}"
-  row "Vyx waiting 10 s in the ${state/-/ }, % of one core" "$(value "${key}_cpu_percent" <<<"$out")" "under 2"
+  row "Vyx waiting 10 s in the ${state/-/ }, % of one core" "$(value "${key}_cpu_percent" <<<"$out")" "under 0.3"
   [[ "$state" == letter-entry ]] && peak="$(value letter_entry_peak_rss_kib <<<"$out")"
 done
 out="$(on_display python3 "$waits" "$build/bench/programs/game_waits_bench" "$folder" draw-command)"
-row "Vyx waiting 10 s at the draw command, % of one core" "$(value draw_command_cpu_percent <<<"$out")" "under 2"
+row "Vyx waiting 10 s at the draw command, % of one core" "$(value draw_command_cpu_percent <<<"$out")" "under 0.3"
 out="$(cd "$folder" && on_display "$build/bench/programs/game_waits_bench" guess-row)"
 row "ShowGuessRow, wall ms, the five rows of a word" "$(value guess_row_ms <<<"$out")" "1500 (within 1 %)"
 
@@ -72,7 +73,7 @@ row "  the same in a menu (Down)" "$(value setup_menu_key_ms <<<"$out")" "under 
 row "SETUP start to its main screen in tmux, ms" "$(value setup_first_screen_ms <<<"$out")" ""
 row "ZORDAN start to its question in tmux, ms" "$(value zordan_first_screen_ms <<<"$out")" ""
 row "peak resident memory, KiB: Vyx in a word; SETUP; ZORDAN" \
-  "$peak; $(value setup_peak_rss_kib <<<"$out"); $(value zordan_peak_rss_kib <<<"$out")" ""
+  "$peak; $(value setup_peak_rss_kib <<<"$out"); $(value zordan_peak_rss_kib <<<"$out")" "Vyx under 25600"
 
 out="$(cd "$folder" && "$build/bench/programs/tournament_bench" 5)"
 row "headless tournaments per second (one core, virtual clock)" "$(value tournaments_per_second <<<"$out")" ""

@@ -3,8 +3,8 @@
 
   vyx_bench.py VYX FOLDER menu-cpu MODE   share of one core while the main menu waits 10 s
                                           (control-mode byte MODE), and peak memory
-  vyx_bench.py VYX FOLDER title           wall time of the title sequence without a skip,
-                                          time from start to the first picture, peak memory
+  vyx_bench.py VYX FOLDER title           wall time of the title sequence without a skip
+                                          (from the window's showing), peak memory
   vyx_bench.py VYX FOLDER fullscreen      peak memory after Alt+Enter in the main menu
   vyx_bench.py VYX FOLDER latency TOOL    key press to picture in the settings menu
                                           (TOOL: key_latency), median and 99th percentile
@@ -83,7 +83,6 @@ def menu_cpu(vyx, folder, mode):
 
 def title(vyx, folder):
     write_settings(folder, 0)
-    started = time.monotonic()
     process = start(vyx, folder)
     window = wait_for_window()
     shown = time.monotonic()
@@ -96,7 +95,6 @@ def title(vyx, folder):
     ended = time.monotonic()
     keys.kill()
     keys.wait()
-    print(f"first_picture_ms {1000 * (shown - started):.0f}")
     print(f"title_ms {1000 * (ended - shown):.0f}")
     print(f"exit_code {process.returncode}")
     print(f"peak_rss_kib {usage.ru_maxrss}")

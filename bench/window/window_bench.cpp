@@ -1,14 +1,16 @@
 // Figures of the window backend, printed as "name value" lines:
 //   window_bench delay: wall time of 100 x (one Rectangle, Delay(10)), ideally 1000 ms
 //   window_bench poll:  share of one core used by KeyPressed polled without pause for 10 s
-//   window_bench present: microseconds per present at the window's start scale: the
-//                         whole picture changed, one letter drawn, nothing drawn
+//   window_bench present: microseconds per present at the window's start scale (median):
+//                         the whole picture changed, one letter drawn, nothing drawn
 // Run in a folder with EGAVGA.BGI, on a display.
 #include <sys/resource.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include "platform/graphics.h"
 #include "platform/device.h"
@@ -62,18 +64,19 @@ void IdlePolling() {
               polls / wall);
 }
 
-// Mean wall microseconds of `present` (one Poll(0) after `draw`), over 200 rounds.
+// Median wall microseconds of one Poll(0) after `draw`, over 200 rounds (the
+// median, as other programs on the machine can delay any single present).
 template <typename Draw>
 double PresentMicroseconds(Draw draw) {
-  double total = 0;
-  constexpr int kRounds = 200;
-  for (int i = 0; i < kRounds; ++i) {
+  std::vector<double> times;
+  for (int i = 0; i < 200; ++i) {
     draw(i);
     const auto start = Clock::now();
     platform::CurrentDevice().Poll(0);
-    total += std::chrono::duration<double, std::micro>(Clock::now() - start).count();
+    times.push_back(std::chrono::duration<double, std::micro>(Clock::now() - start).count());
   }
-  return total / kRounds;
+  std::sort(times.begin(), times.end());
+  return times[times.size() / 2];
 }
 
 void PresentCost() {

@@ -149,6 +149,17 @@ class WebTest(unittest.TestCase):
                           % (name, len(differing), first % 640, first // 640, path))
             time.sleep(0.1)
 
+    def skip_title(self):
+        """Vyx's title skipped at its first check: the main menu."""
+        self.page.press("Enter")
+        self.expect_picture("main-menu")
+
+    def leave_vyx(self):
+        """From the title of a fresh Vyx run: skip it, leave through ESC."""
+        self.skip_title()
+        self.page.press("Escape")
+        self.assertEqual(self.wait_until_ended()[0], 0)
+
     def upload(self, data, name="SETUP.GRA"):
         path = os.path.join(self.downloads, "upload-" + name)
         with open(path, "wb") as f:

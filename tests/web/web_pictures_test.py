@@ -10,8 +10,7 @@ from web_page import WebTest, settings_record
 class GoldenPicturesInThePage(WebTest):
     def test_main_menu_and_settings_menu(self):
         self.open_page()
-        self.page.press("Enter")  # skips the title at its first check
-        self.expect_picture("main-menu")
+        self.skip_title()
         self.page.press("b")
         self.expect_picture("settings-menu")
         self.page.press("Escape")
@@ -19,27 +18,20 @@ class GoldenPicturesInThePage(WebTest):
 
     def test_game_screen(self):
         self.open_page()
-        self.page.press("Enter")
-        self.expect_picture("main-menu")
+        self.skip_title()
         # "Ąla" is typed as "Ala": the letters with diacritics as their base letters.
         self.page.type(["a", "Ą", "l", "a", "Enter", "O", "l", "a", "Enter"])
         self.expect_picture("game-screen", timeout=25)
 
     def test_setup_main_screen_after_vyx(self):
         self.open_page()
-        self.page.press("Enter")
-        self.expect_picture("main-menu")
-        self.page.press("Escape")
-        self.assertEqual(self.wait_until_ended()[0], 0)
+        self.leave_vyx()
         self.start_program("SETUP")
         self.expect_picture("setup-main")
 
     def test_setup_answers_a_click_on_its_menu_bar(self):
         self.open_page()
-        self.page.press("Enter")
-        self.expect_picture("main-menu")
-        self.page.press("Escape")
-        self.wait_until_ended()
+        self.leave_vyx()
         self.start_program("SETUP")
         self.expect_picture("setup-main")
         # "Instrukcja": cells 48 to 55 of the bar's row, 2; the text screen starts 40 pixels down.
@@ -50,10 +42,7 @@ class GoldenPicturesInThePage(WebTest):
     def test_mouse_click_and_touch_tap_at_other_scales(self):
         # Vyx reads the mouse in the control mode Keyboard and mouse.
         self.open_page()
-        self.page.press("Enter")
-        self.expect_picture("main-menu")
-        self.page.press("Escape")
-        self.wait_until_ended()
+        self.leave_vyx()
         message, kind = self.upload(settings_record(control=2))
         self.assertNotEqual(kind, "refused", message)
         for scale, tap, viewport in ((2, False, (1400, 1100)), (1, True, (900, 640))):
@@ -62,8 +51,7 @@ class GoldenPicturesInThePage(WebTest):
                                {"width": viewport[0], "height": viewport[1], "deviceScaleFactor": 1,
                                 "mobile": False})
                 self.start_program("Vyx")
-                self.page.press("Enter")
-                self.expect_picture("main-menu")
+                self.skip_title()
                 left, top, width, height = self.page.canvas_rect()
                 self.assertEqual((width, height), (640 * scale, 480 * scale))
                 # "C - Lista wynikow" spans y 280..310, x 200..400 of the picture.

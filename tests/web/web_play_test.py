@@ -12,8 +12,7 @@ from web_page import WebTest
 class MonkeyInThePage(WebTest):
     def test_a_tournament_goes_on_under_random_keys(self):
         self.open_page()
-        self.page.press("Enter")
-        self.expect_picture("main-menu")
+        self.skip_title()
         self.page.press("a")
         keys = [chr(c) for c in range(ord("a"), ord("z") + 1)] + ["Backspace", "Enter"] * 4
         rng = random.Random(1)

@@ -14,21 +14,13 @@ UPLOADED = settings_record(scores=((9000, "Ala"), (700, "Ola"), (600, "Ela"), (5
 
 
 class SettingsInTheBrowsersStorage(WebTest):
-    def leave_vyx(self):
-        """From the title of a fresh Vyx run: skip it, leave through ESC."""
-        self.page.press("Enter")
-        self.expect_picture("main-menu")
-        self.page.press("Escape")
-        self.assertEqual(self.wait_until_ended()[0], 0)
-
     def test_settings_menu_and_score_list_survive_a_reload(self):
         self.open_page("")
         self.leave_vyx()
         message, kind = self.upload(UPLOADED)
         self.assertNotEqual(kind, "refused", message)
         self.start_program("Vyx")
-        self.page.press("Enter")
-        self.expect_picture("main-menu")
+        self.skip_title()
         # Settings: hard words, against the computer, SUPER !; back, and leave.
         self.page.type(["b", "a", "b", "b", "b", "c", "d", "Escape", "Escape"])
         self.assertEqual(self.wait_until_ended()[0], 0)
@@ -68,8 +60,7 @@ class SettingsInTheBrowsersStorage(WebTest):
             "Object.defineProperty(window, 'indexedDB', {get() { throw new Error('no IndexedDB'); }});")})
         self.open_page("")
         self.assertIn("niedostepna", self.page.evaluate("document.getElementById('message').textContent"))
-        self.page.press("Enter")
-        self.expect_picture("main-menu")
+        self.skip_title()
         self.page.press("Escape")
         self.assertEqual(self.wait_until_ended(), (101, "Runtime error 101 at Close(SETUP.GRA)."))
 

@@ -73,7 +73,7 @@ TEST_F(DebPackage, HoldsTheGameLaidOutForDebianWithWhatItNeeds) {
       "/usr/share/applications/invalid.vyx.game.desktop", "/usr/share/applications/invalid.vyx.setup.desktop",
       "/usr/share/metainfo/invalid.vyx.game.metainfo.xml", "/usr/share/icons/hicolor/scalable/apps/vyx.svg",
       "/usr/share/man/man6/vyx.6.gz", "/usr/share/man/man6/vyx-setup.6.gz", "/usr/share/man/man6/vyx-zordan.6.gz",
-      "/usr/share/doc/vyx/copyright", "/usr/share/doc/vyx/changelog.gz"};
+      "/usr/share/doc/vyx/copyright", "/usr/share/doc/vyx/changelog.gz", "/usr/share/lintian/overrides/vyx"};
   for (int size : {16, 32, 48, 64, 128, 256})
     expected.insert("/usr/share/icons/hicolor/" + std::to_string(size) + "x" + std::to_string(size) + "/apps/vyx.png");
   EXPECT_EQ(files, expected);

@@ -1,12 +1,11 @@
-"""The site served from 127.0.0.1 on a free port, from a thread of the test."""
+"""The site served from 127.0.0.1 on a free port, from a thread of the test, by the
+server of `python3 -m http.server`."""
 import functools
 import http.server
 import threading
 
 
 class QuietHandler(http.server.SimpleHTTPRequestHandler):
-    extensions_map = {**http.server.SimpleHTTPRequestHandler.extensions_map, ".wasm": "application/wasm"}
-
     def log_message(self, *args):
         pass
 

@@ -85,10 +85,19 @@ function loadScript(name) {
   });
 }
 
-function loadProgram(name) {
-  if (!compiled.has(name)) {
-    compiled.set(name, Promise.all([loadScript(name), WebAssembly.compileStreaming(fetch(name + ".wasm"))]));
+// A server that does not send .wasm as application/wasm still serves the bytes.
+async function compileWasm(name) {
+  try {
+    return await WebAssembly.compileStreaming(fetch(name + ".wasm"));
+  } catch (error) {
+    const response = await fetch(name + ".wasm");
+    if (!response.ok) throw new Error(name + ".wasm");
+    return WebAssembly.compile(await response.arrayBuffer());
   }
+}
+
+function loadProgram(name) {
+  if (!compiled.has(name)) compiled.set(name, Promise.all([loadScript(name), compileWasm(name)]));
   return compiled.get(name);
 }
 

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that building and playing need; with --tests also
-# what the tests and the web build add (tmux, Xvfb, clang, emscripten, chromium,
-# and the package's builder and validators).
+# what the tests, the benchmarks and the web build add (tmux, Xvfb, clang, emscripten,
+# chromium, the package's builder and validators, XTEST and a window manager).
 # Skips what is already there. Run as root on Debian.
 set -euo pipefail
 
@@ -16,7 +16,7 @@ tests=false
 if [[ "${1:-}" == "--tests" ]]; then
   tests=true
   packages+=(
-    tmux xvfb xauth xdotool
+    tmux xvfb xauth xdotool libxtst-dev openbox
     clang
     emscripten chromium python3
     dpkg-dev lintian desktop-file-utils appstream man-db

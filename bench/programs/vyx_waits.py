@@ -14,16 +14,16 @@ import sys
 import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "vyx"))
-from vyx_bench import cpu_ticks, start, wait_for_window, write_settings, xdotool  # noqa: E402
+from vyx_bench import cpu_seconds, start, wait_for_window, write_settings, xdotool  # noqa: E402
 
 MEASURE_S = 10.0
 
 
 def measure(process):
-    ticks, wall = cpu_ticks(process.pid), time.monotonic()
+    cpu, wall = cpu_seconds(process.pid), time.monotonic()
     time.sleep(MEASURE_S)
-    ticks, wall = cpu_ticks(process.pid) - ticks, time.monotonic() - wall
-    return 100.0 * ticks / os.sysconf("SC_CLK_TCK") / wall
+    cpu, wall = cpu_seconds(process.pid) - cpu, time.monotonic() - wall
+    return 100.0 * cpu / wall
 
 
 def keys(*names, pause=0.3):

@@ -44,14 +44,14 @@ for _ in 1 2 3 4 5; do
   firsts+=("$(cd "$folder" && xvfb-run -a -s "-screen 0 1024x768x24" "$first_picture" "$vyx" | value first_picture_ms)")
 done
 
-printf '%-62s %-20s %s\n' "figure" "measured" "goal"
-printf '%-62s %-20s %s\n' "main menu waiting 10 s, % of one core, Keyboard mode" "$(value menu_cpu_percent <<<"$keyboard")" "under 0.3"
-printf '%-62s %-20s %s\n' "main menu waiting 10 s, % of one core, KeyboardAndMouse mode" "$(value menu_cpu_percent <<<"$both")" "under 0.3"
-printf '%-62s %-20s %s\n' "title sequence without a skip, wall ms, 3 runs" "${titles[*]}" "15000 (within 1 %)"
-printf '%-62s %-20s %s\n' "start to the first picture in the window, ms, 5 runs" "${firsts[*]}" "under 40"
-printf '%-62s %-20s %s\n' "peak resident memory, KiB (menu runs; title runs)" \
+printf '%-62s %-36s %s\n' "figure" "measured" "goal"
+printf '%-62s %-36s %s\n' "main menu waiting 10 s, % of one core, Keyboard mode" "$(value menu_cpu_percent <<<"$keyboard")" "under 0.3"
+printf '%-62s %-36s %s\n' "main menu waiting 10 s, % of one core, KeyboardAndMouse mode" "$(value menu_cpu_percent <<<"$both")" "under 0.3"
+printf '%-62s %-36s %s\n' "title sequence without a skip, wall ms, 3 runs" "${titles[*]}" "15000 (within 1 %)"
+printf '%-62s %-36s %s\n' "start to the first picture in the window, ms, 5 runs" "${firsts[*]}" "under 40"
+printf '%-62s %-36s %s\n' "peak resident memory, KiB (menu runs; title runs)" \
   "$(value peak_rss_kib <<<"$keyboard") $(value peak_rss_kib <<<"$both"); ${peaks[*]}" "under 25600"
-printf '%-62s %-20s %s\n' "  the same in full screen at 1920x1440 (main menu)" "$(value peak_rss_kib <<<"$fullscreen")" \
+printf '%-62s %-36s %s\n' "  the same in full screen at 1920x1440 (main menu)" "$(value peak_rss_kib <<<"$fullscreen")" \
   "under 25600"
-printf '%-62s %-20s %s\n' "key press to picture, settings menu, ms: median; 99th pct" \
+printf '%-62s %-36s %s\n' "key press to picture, settings menu, ms: median; 99th pct" \
   "$(value latency_median_ms <<<"$latency"); $(value latency_p99_ms <<<"$latency")" "under 10"

@@ -48,10 +48,14 @@ def wait_for_window(timeout=20.0):
     sys.exit("no window titled Vyx")
 
 
-def cpu_ticks(pid):
-    with open(f"/proc/{pid}/stat") as stat:
-        fields = stat.read().rsplit(")", 1)[1].split()
-    return int(fields[11]) + int(fields[12])  # utime + stime, all threads
+def cpu_seconds(pid):
+    """CPU time of all the process's threads, to the nanosecond (the scheduler's
+    own count; the clock ticks of /proc/PID/stat would give 0.1 % steps over 10 s)."""
+    total = 0
+    for task in os.listdir(f"/proc/{pid}/task"):
+        with open(f"/proc/{pid}/task/{task}/schedstat") as stat:
+            total += int(stat.read().split()[0])
+    return total / 1e9
 
 
 def start(vyx, folder):
@@ -64,19 +68,25 @@ def finish(process):
     return usage
 
 
-def menu_cpu(vyx, folder, mode):
+def enter_menu(vyx, folder, mode=0):
+    """Vyx started and past its title, in the main menu; the process and its window."""
     write_settings(folder, mode)
     process = start(vyx, folder)
     window = wait_for_window()
     xdotool("windowfocus", "--sync", window)
     xdotool("key", "Return")
     time.sleep(2.0)  # the title ends at its first skip check, 1 s in
-    ticks, wall = cpu_ticks(process.pid), time.monotonic()
+    return process, window
+
+
+def menu_cpu(vyx, folder, mode):
+    process, _ = enter_menu(vyx, folder, mode)
+    cpu, wall = cpu_seconds(process.pid), time.monotonic()
     time.sleep(10.0)
-    ticks, wall = cpu_ticks(process.pid) - ticks, time.monotonic() - wall
+    cpu, wall = cpu_seconds(process.pid) - cpu, time.monotonic() - wall
     xdotool("key", "Escape")
     usage = finish(process)
-    print(f"menu_cpu_percent {100.0 * ticks / os.sysconf('SC_CLK_TCK') / wall:.2f}")
+    print(f"menu_cpu_percent {100.0 * cpu / wall:.2f}")
     print(f"exit_code {process.returncode}")
     print(f"peak_rss_kib {usage.ru_maxrss}")
 
@@ -98,17 +108,6 @@ def title(vyx, folder):
     print(f"title_ms {1000 * (ended - shown):.0f}")
     print(f"exit_code {process.returncode}")
     print(f"peak_rss_kib {usage.ru_maxrss}")
-
-
-def enter_menu(vyx, folder, mode=0):
-    """Vyx started and past its title, in the main menu; the process and its window."""
-    write_settings(folder, mode)
-    process = start(vyx, folder)
-    window = wait_for_window()
-    xdotool("windowfocus", "--sync", window)
-    xdotool("key", "Return")
-    time.sleep(2.0)  # the title ends at its first skip check, 1 s in
-    return process, window
 
 
 def fullscreen(vyx, folder):

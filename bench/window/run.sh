@@ -27,12 +27,12 @@ present_row() {  # the three figures of one present run
   echo "$(value whole_picture_us <<<"$1"); $(value one_letter_us <<<"$1"); $(value nothing_drawn_us <<<"$1")"
 }
 
-printf '%-58s %-22s %s\n' "figure" "measured" "goal"
-printf '%-58s %-22s %s\n' "100 x (Rectangle, Delay(10)), wall ms, 5 runs" "${delays[*]}" "1000 (within 1 %)"
-printf '%-58s %-22s %s\n' "KeyPressed without pause for 10 s, % of one core" "$(value cpu_percent <<<"$poll")" "under 0.3"
-printf '%-58s %-22s %s\n' "  polls per second in that loop" "$(value polls_per_second <<<"$poll")" ""
+printf '%-58s %-36s %s\n' "figure" "measured" "goal"
+printf '%-58s %-36s %s\n' "100 x (Rectangle, Delay(10)), wall ms, 5 runs" "${delays[*]}" "1000 (within 1 %)"
+printf '%-58s %-36s %s\n' "KeyPressed without pause for 10 s, % of one core" "$(value cpu_percent <<<"$poll")" "under 0.3"
+printf '%-58s %-36s %s\n' "  polls per second in that loop" "$(value polls_per_second <<<"$poll")" ""
 for scale in 1 2 3; do
-  printf '%-58s %-22s %s\n' "present at scale $scale, us: whole picture; a letter; nothing" \
+  printf '%-58s %-36s %s\n' "present at scale $scale, us: whole picture; a letter; nothing" \
     "$(present_row "${presents[$((scale - 1))]}")" "$([[ $scale == 3 ]] && echo "under 2000")"
 done
-printf '%-58s %-22s %s\n' "  the same at scale 3, VYX_RENDERER=accelerated" "$(present_row "$accelerated")" ""
+printf '%-58s %-36s %s\n' "  the same at scale 3, VYX_RENDERER=accelerated" "$(present_row "$accelerated")" ""

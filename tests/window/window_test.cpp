@@ -50,46 +50,21 @@ class WindowTest : public XvfbTest {
   }
 
   // The window's picture becomes `expected`, pixel for pixel.
-  void ExpectScreen(const std::vector<uint32_t>& expected, const char* what) {
+  void ExpectScreen(const std::vector<uint32_t>& expected, const std::string& what) {
     const std::vector<uint32_t> shot = ShotWhen([&](const auto& picture) { return picture == expected; }, Ms(3000));
     if (shot == expected) return;
     ASSERT_EQ(shot.size(), expected.size()) << what;
     size_t differing = 0, first = 0;
     for (size_t i = shot.size(); i-- > 0;)
       if (shot[i] != expected[i]) ++differing, first = i;
-    ADD_FAILURE() << what << ": " << differing << " pixels differ, the first at (" << first % 640
-                  << ", " << first / 640 << "): " << std::hex << shot[first] << " instead of "
-                  << expected[first];
+    ADD_FAILURE() << what << " at " << rect_.width << "x" << rect_.height << ": " << differing
+                  << " pixels differ, the first at (" << first % rect_.width << ", " << first / rect_.width
+                  << "): " << std::hex << shot[first] << " instead of " << expected[first];
   }
 
   std::optional<TestFolder> folder_;
   std::optional<ProbeProcess> probe_;
 };
-
-TEST_F(WindowTest, ShowsTheFramebufferAndThenTheTextScreenPixelForPixel) {
-  std::vector<uint32_t> graphics, text;
-  platform::HeadlessDevice headless;
-  RunHeadless(headless, [&] {
-    DrawDemoGraphics();
-    graphics = FramePicture();
-    DrawDemoText();
-    text = TextPicture();
-  });
-
-  Start("picture", "graphics");
-  EXPECT_EQ(rect_.width, 640);
-  EXPECT_EQ(rect_.height, 480);
-  ExpectScreen(graphics, "graphics mode");
-
-  Focus();
-  Tool({"xdotool", "key", "space"});
-  ASSERT_TRUE(probe_->WaitForLine("text"));
-  ExpectScreen(text, "text mode");
-
-  // Without a close handler the close button acts as Ctrl-Break.
-  display_->RequestClose(window_);
-  EXPECT_EQ(probe_->WaitForExit(), 255);
-}
 
 TEST_F(WindowTest, KeysArriveAsDosCodesClicksInPixelsAndCloseRunsTheHandler) {
   Start("input", "ready");
@@ -171,10 +146,8 @@ class WindowAtScale : public WindowTest, public testing::WithParamInterface<int>
     return out;
   }
 
-  void ExpectScaled(const std::vector<uint32_t>& picture, const char* what) {
-    const auto expected = Scaled(picture);
-    const auto shot = ShotWhen([&](const auto& seen) { return seen == expected; }, Ms(3000));
-    EXPECT_TRUE(shot == expected) << what << " at " << rect_.width << "x" << rect_.height;
+  void ExpectScaled(const std::vector<uint32_t>& picture, const std::string& what) {
+    ExpectScreen(Scaled(picture), what);
   }
 
   void Resize(int width, int height) {
@@ -216,14 +189,18 @@ TEST_P(WindowAtScale, ThePictureFillsTheWholeStepsWithBlackBands) {
   Start("picture", "graphics");
   EXPECT_EQ(rect_.width, 640 * GetParam());
   EXPECT_EQ(rect_.height, 480 * GetParam());
-  ExpectScaled(graphics, "graphics mode");
   const auto [width, height] = BetweenSteps();
+  ExpectScaled(graphics, "graphics mode");
   Resize(width, height);
   ExpectScaled(graphics, "graphics mode, resized");
+  Resize(640 * GetParam(), 480 * GetParam());
   Focus();
   Tool({"xdotool", "key", "space"});
   ASSERT_TRUE(probe_->WaitForLine("text"));
+  ExpectScaled(text, "text mode");
+  Resize(width, height);
   ExpectScaled(text, "text mode, resized");
+  // Without a close handler the close button acts as Ctrl-Break.
   display_->RequestClose(window_);
   EXPECT_EQ(probe_->WaitForExit(), 255);
 }

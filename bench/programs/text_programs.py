@@ -100,23 +100,27 @@ def percentiles(samples):
     return f"{statistics.median(ordered):.2f} {p99:.2f}"
 
 
+def samples(client, key, settle_s, back=None):
+    """LATENCY_KEYS times: `key` and the quiet after it, then `back` (unmeasured)."""
+    taken = []
+    for _ in range(LATENCY_KEYS):
+        taken.append(client.key_to_output_ms(key))
+        client.quiet(settle_s)
+        if back:
+            client.key_to_output_ms(back)
+            client.quiet(settle_s)
+    return taken
+
+
 def key_latencies(terminal):
     """At the menu bar "o" opens the options menu (Esc closes it again); in that
     menu Down moves the marker."""
     client = ControlClient(terminal)
     try:
-        at_bar = []
-        for _ in range(LATENCY_KEYS):
-            at_bar.append(client.key_to_output_ms("o"))
-            client.quiet(0.05)
-            client.key_to_output_ms("Escape")
-            client.quiet(0.05)
+        at_bar = samples(client, "o", 0.05, back="Escape")
         client.key_to_output_ms("o")
         client.quiet(0.05)
-        in_menu = []
-        for _ in range(LATENCY_KEYS):
-            in_menu.append(client.key_to_output_ms("Down"))
-            client.quiet(0.02)
+        in_menu = samples(client, "Down", 0.02)
         client.key_to_output_ms("Escape")
         client.quiet(0.05)
     finally:
@@ -125,10 +129,11 @@ def key_latencies(terminal):
     print(f"setup_menu_key_ms {percentiles(in_menu)}")
 
 
-def cpu_ticks(pid):
-    with open(f"/proc/{pid}/stat") as stat:
-        fields = stat.read().rsplit(")", 1)[1].split()
-    return int(fields[11]) + int(fields[12])  # utime + stime
+def cpu_seconds(pid):
+    """Time on a core so far, to the nanosecond (the scheduler's own count; the
+    clock ticks of /proc/PID/stat are too coarse for a program that waits)."""
+    with open(f"/proc/{pid}/schedstat") as stat:
+        return int(stat.read().split()[0]) / 1e9
 
 
 def peak_kib(pid):
@@ -144,10 +149,10 @@ def setup(program, folder):
     try:
         print(f"setup_first_screen_ms {terminal.wait_for('Instrukcja'):.0f}")
         time.sleep(1.0)
-        ticks, wall = cpu_ticks(terminal.pid), time.monotonic()
+        busy, wall = cpu_seconds(terminal.pid), time.monotonic()
         time.sleep(MEASURE_S)
-        ticks, wall = cpu_ticks(terminal.pid) - ticks, time.monotonic() - wall
-        print(f"setup_menu_bar_cpu_percent {100.0 * ticks / os.sysconf('SC_CLK_TCK') / wall:.2f}")
+        busy, wall = cpu_seconds(terminal.pid) - busy, time.monotonic() - wall
+        print(f"setup_menu_bar_cpu_percent {100.0 * busy / wall:.3f}")
         key_latencies(terminal)
         print(f"setup_peak_rss_kib {peak_kib(terminal.pid)}")
         terminal.keys("w", "Enter")

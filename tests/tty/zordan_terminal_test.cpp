@@ -114,9 +114,7 @@ TEST_F(ZordanTerminal, SmallTerminalIsRefusedBeforeAnyFileIsTouched) {
 TEST_F(ZordanTerminal, TheClosingTextStaysOnEveryTerminalType) {
   for (const char* terminal : {"tmux-256color", "xterm", "linux", "vt100"}) {
     SCOPED_TRACE(terminal);
-    TmuxOptions options;
-    options.terminal = terminal;
-    TmuxSession session(kZordan, folder_.Path(), options);
+    TmuxSession session(kZordan, folder_.Path(), {.terminal = terminal});
     ASSERT_TRUE(session.WaitForText(kQuestion)) << session.Capture();
     session.SendText("n");
     EXPECT_EQ(session.WaitForExit(), 0);
@@ -136,9 +134,7 @@ TEST_F(ZordanTerminal, TerminalsThatCannotPlaceTheCursorAreRefused) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.terminal);
-    TmuxOptions options;
-    options.terminal = c.terminal;
-    TmuxSession session(kZordan, folder_.Path(), options);
+    TmuxSession session(kZordan, folder_.Path(), {.terminal = c.terminal});
     EXPECT_EQ(session.WaitForExit(), 1);
     EXPECT_EQ(session.Capture(), "ZORDAN: this terminal type (TERM) " + std::string(c.why) + ".\n" +
                                      std::string(24, '\n'));
@@ -146,24 +142,16 @@ TEST_F(ZordanTerminal, TerminalsThatCannotPlaceTheCursorAreRefused) {
   }
 }
 
-// The question is in the terminal's own colours, the closing text white on them.
+// The question is in the terminal's own colours, the closing text white on them;
+// on a terminal without an alternate screen the program's screen stays as drawn.
 TEST_F(ZordanTerminal, TheStartColoursAreTheTerminalsOwn) {
-  const fs::path script = folder_.Path() / "run.sh";
-  // The final screen is printed after the alternate screen ends, without colours:
-  // the shell holds the terminal on the program's last screen for a look at it.
-  std::ofstream(script) << "#!/bin/sh\nTERM=linux '" << kZordan.string() << "'\nread line\n";
-  fs::permissions(script, fs::perms::owner_all);
-  TmuxOptions options;
-  options.terminal = "linux";  // no alternate screen: the program's screen stays as drawn
-  TmuxSession session(script, folder_.Path(), options);
+  TmuxSession session(kZordan, folder_.Path(), {.terminal = "linux"});
   ASSERT_TRUE(session.WaitForText(kQuestion));
   EXPECT_EQ(session.Capture(true).find(kQuestion), 0u) << session.Capture(true);
   session.SendText("n");
-  ASSERT_TRUE(session.WaitForText(kGoodbye));
+  EXPECT_EQ(session.WaitForExit(), 0);
   // Bright white, as 8 colours give it; no background of its own.
   EXPECT_EQ(session.Capture(true).find("\x1b[1m\x1b[37m" + kGoodbye + "\x1b[0m"), 0u) << session.Capture(true);
-  session.SendKey("Enter");
-  EXPECT_EQ(session.WaitForExit(), 0);
 }
 
 TEST_F(ZordanTerminal, FailedSaveShowsTheRuntimeErrorAndItsCode) {

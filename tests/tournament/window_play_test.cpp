@@ -4,6 +4,8 @@
 
 #include <functional>
 #include <optional>
+#include <string>
+#include <thread>
 
 #include "game_run.h"
 #include "game_state.h"
@@ -111,6 +113,36 @@ TEST_F(WindowPlay, NamesTypedAndAGuessAcceptedShowOnTheGameScreen) {
   }
 
   // The close button leaves as the main menu's exit does: settings written, exit code 0.
+  display_->RequestClose(window_);
+  EXPECT_EQ(vyx.WaitForExit(), 0);
+}
+
+// A flood of keys in the letter entry, which reads one key per 200 ms poll: the
+// type-ahead buffer keeps 15 of them, so an ESC typed once those are read (3 s)
+// brings the quit question at the next poll, not after all 300.
+TEST_F(WindowPlay, AfterAKeyFloodInTheLetterEntryEscIsSeenWithinASecond) {
+  ProbeProcess vyx(std::string(VYX_GAME_DIR) + "/Vyx", "", folder_->Path());
+  FindVyxWindow();
+  Focus();
+  Tool({"xdotool", "key", "Return"});
+  WaitFor(MainMenu, "the main menu");
+  Tool({"xdotool", "key", "a"});
+  WaitFor(NamePrompt, "the name prompt");
+  for (const char* name : {"Ala", "Ola"}) {
+    Tool({"xdotool", "type", "--delay", "60", name});
+    Tool({"xdotool", "key", "Return"});
+  }
+  WaitFor(GameScreen, "the game screen");
+  // Who begins is said on the message bar (red text); the entry starts once it is clear.
+  auto message = [](const Picture& p) { return DrawAsked(PixelsOf(p)); };
+  WaitFor(message, "who begins");
+  WaitFor([&](const Picture& p) { return !message(p); }, "the message bar cleared");
+  std::string flood;
+  for (int i = 0; i < 300; ++i) flood += static_cast<char>('a' + i % 26);
+  Tool({"xdotool", "type", "--delay", "1", flood});
+  std::this_thread::sleep_for(Ms(15 * 200 + 500));
+  Tool({"xdotool", "key", "Escape"});
+  WaitFor(message, "the quit question within a second", Ms(1000));
   display_->RequestClose(window_);
   EXPECT_EQ(vyx.WaitForExit(), 0);
 }

@@ -39,8 +39,9 @@ std::string ContentOf(int fd) {
 
 // A rewrite in place that failed: the old content again, as far as the file takes it.
 void PutBack(const TypedFile& file) {
-  if (pwrite(file.fd, file.before.data(), file.before.size(), 0) == static_cast<ssize_t>(file.before.size()))
-    ftruncate(file.fd, static_cast<off_t>(file.before.size()));
+  const auto size = static_cast<ssize_t>(file.before.size());
+  if (pwrite(file.fd, file.before.data(), file.before.size(), 0) != size) return;
+  [[maybe_unused]] const int cut = ftruncate(file.fd, size);  // the save fails with its own error either way
 }
 
 // The rewrite is over, done or failed: no temporary file stays, signals go through.

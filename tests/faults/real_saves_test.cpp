@@ -48,14 +48,18 @@ class RealSaves : public testing::Test {
     const fs::path path = folder_.Path() / name;
     fs::create_directory(path);
     fs::permissions(path, mode);
-    if (byNobody) EXPECT_EQ(chown(path.c_str(), kNobody, kNobody), 0);
+    if (byNobody) {
+      EXPECT_EQ(chown(path.c_str(), kNobody, kNobody), 0);
+    }
     return path;
   }
 
   static void PutFile(const fs::path& path, const std::string& bytes, fs::perms mode, bool byNobody) {
     WriteBytes(path, bytes);
     fs::permissions(path, mode);
-    if (byNobody) EXPECT_EQ(chown(path.c_str(), kNobody, kNobody), 0);
+    if (byNobody) {
+      EXPECT_EQ(chown(path.c_str(), kNobody, kNobody), 0);
+    }
   }
 
   struct Saved {

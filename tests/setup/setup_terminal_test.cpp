@@ -186,7 +186,7 @@ TEST(SetupTerminal, TheClosingHintStaysOnEveryTerminalType) {
   TestFolder folder({std::string(kSettingsFileName)});
   for (const char* terminal : {"tmux-256color", "linux", "vt100"}) {
     SCOPED_TRACE(terminal);
-    TmuxSession session(kSetup, folder.Path(), {.terminal = terminal});
+    TmuxSession session(kSetup, folder.Path(), TmuxOptions::OfTerminal(terminal));
     ASSERT_TRUE(session.WaitForText(kTitle)) << session.Capture();
     session.SendText("w");
     ASSERT_TRUE(WaitForRow(session, 4, MenuRow("Czy napewno chcesz wyjsc ?")));
@@ -234,7 +234,7 @@ TEST(SetupTerminal, AFailedSaveKeepsTheScreenAndPrintsTheWholeErrorLineOnce) {
   for (const char* terminal : {"tmux-256color", "vt100"}) {
     SCOPED_TRACE(terminal);
     TestFolder folder({std::string(kSettingsFileName)});
-    TmuxSession session(kSetup, folder.Path(), {.terminal = terminal});
+    TmuxSession session(kSetup, folder.Path(), TmuxOptions::OfTerminal(terminal));
     ASSERT_TRUE(session.WaitForText(kTitle)) << session.Capture();
     // The file turns into a folder: it can no longer be replaced.
     fs::remove(folder.Path() / kSettingsFileName);

@@ -34,7 +34,9 @@ void ExpectVyxRecord(const std::string& bytes, const GameSettings& before) {
   for (int i = 0; i < 5; ++i) {
     EXPECT_EQ(saved.scores[i].name.Text(), game.scoreNames[i].Text().substr(0, 10)) << "place " << i + 1;
     EXPECT_EQ(int16_t{saved.scores[i].score}, game.scoreValues[i]) << "place " << i + 1;
-    if (i > 0) EXPECT_GE(int16_t{saved.scores[i - 1].score}, int16_t{saved.scores[i].score}) << "place " << i + 1;
+    if (i > 0) {
+      EXPECT_GE(int16_t{saved.scores[i - 1].score}, int16_t{saved.scores[i].score}) << "place " << i + 1;
+    }
   }
   EXPECT_EQ(saved.playersMode, static_cast<uint8_t>(game.playersMode));
   EXPECT_EQ(saved.wordLevel, static_cast<uint8_t>(game.wordLevel));

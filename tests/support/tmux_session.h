@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 // True when the tmux client can be run; tests skip themselves otherwise.
@@ -17,6 +18,13 @@ struct TmuxOptions {
   int rows = 25;
   std::string terminal = "tmux-256color";  // TERM inside the pane
   std::vector<std::string> environment;    // extra "NAME=value" for the program
+
+  // The defaults, on the terminal type `terminal`.
+  static TmuxOptions OfTerminal(std::string terminal) {
+    TmuxOptions options;
+    options.terminal = std::move(terminal);
+    return options;
+  }
 };
 
 class TmuxSession {

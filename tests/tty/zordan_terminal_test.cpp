@@ -114,7 +114,7 @@ TEST_F(ZordanTerminal, SmallTerminalIsRefusedBeforeAnyFileIsTouched) {
 TEST_F(ZordanTerminal, TheClosingTextStaysOnEveryTerminalType) {
   for (const char* terminal : {"tmux-256color", "xterm", "linux", "vt100"}) {
     SCOPED_TRACE(terminal);
-    TmuxSession session(kZordan, folder_.Path(), {.terminal = terminal});
+    TmuxSession session(kZordan, folder_.Path(), TmuxOptions::OfTerminal(terminal));
     ASSERT_TRUE(session.WaitForText(kQuestion)) << session.Capture();
     session.SendText("n");
     EXPECT_EQ(session.WaitForExit(), 0);
@@ -134,7 +134,7 @@ TEST_F(ZordanTerminal, TerminalsThatCannotPlaceTheCursorAreRefused) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.terminal);
-    TmuxSession session(kZordan, folder_.Path(), {.terminal = c.terminal});
+    TmuxSession session(kZordan, folder_.Path(), TmuxOptions::OfTerminal(c.terminal));
     EXPECT_EQ(session.WaitForExit(), 1);
     EXPECT_EQ(session.Capture(), "ZORDAN: this terminal type (TERM) " + std::string(c.why) + ".\n" +
                                      std::string(24, '\n'));
@@ -145,7 +145,7 @@ TEST_F(ZordanTerminal, TerminalsThatCannotPlaceTheCursorAreRefused) {
 // The question is in the terminal's own colours, the closing text white on them;
 // on a terminal without an alternate screen the program's screen stays as drawn.
 TEST_F(ZordanTerminal, TheStartColoursAreTheTerminalsOwn) {
-  TmuxSession session(kZordan, folder_.Path(), {.terminal = "linux"});
+  TmuxSession session(kZordan, folder_.Path(), TmuxOptions::OfTerminal("linux"));
   ASSERT_TRUE(session.WaitForText(kQuestion));
   EXPECT_EQ(session.Capture(true).find(kQuestion), 0u) << session.Capture(true);
   session.SendText("n");

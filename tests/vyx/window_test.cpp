@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <optional>
@@ -124,7 +125,7 @@ TEST_F(VyxWindow, NoOpenGlLibraryIsMappedWhileTheMenuShows) {
 }
 
 // Without a display Vyx ends at once in every control mode, before it writes
-// anything, with one line on standard error; SDL's off-screen fallback does not count.
+// anything, with its one error line; SDL's off-screen fallback does not count.
 TEST(VyxWithoutDisplay, EveryControlModeEndsAtOnceWithCode1AndTheFileUntouched) {
   struct Case {
     int16_t controlMode;
@@ -156,8 +157,9 @@ TEST(VyxWithoutDisplay, EveryControlModeEndsAtOnceWithCode1AndTheFileUntouched) 
     ProbeProcess vyx(kVyx, "", folder.Path());
     // Ending "at once": well within a second, where a run without one would go on.
     EXPECT_EQ(vyx.WaitForExit(Ms(1000)), 1);
+    // The line on Vyx's screen (standard output, there is no window) and on standard error.
     vyx.WaitForLine("", Ms(100));
-    EXPECT_TRUE(vyx.Lines().empty()) << testing::PrintToString(vyx.Lines());
+    EXPECT_EQ(vyx.Lines(), std::vector<std::string>{std::string(c.line, std::strlen(c.line) - 1)});
     EXPECT_EQ(vyx.ErrorOutput(), c.line);
     EXPECT_EQ(folder.ReadFile(kSettingsFileName), settings);
     EXPECT_EQ(std::filesystem::last_write_time(folder.Path() / kSettingsFileName), written);

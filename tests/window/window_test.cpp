@@ -230,12 +230,13 @@ TEST(WindowBackend, WithoutADisplayTextGoesToStandardOutputAndTheProgramEndsAtOn
   ProbeProcess probe(WINDOW_PROBE, "console", folder.Path());
   EXPECT_EQ(probe.WaitForExit(), 1);
   probe.WaitForLine("");
-  const std::vector<std::string> expected = {"Pierwszy wiersz", "\u2592 drugi"};
-  EXPECT_EQ(probe.Lines(), expected);
-  // One line, with SDL's own words for the driver that was asked for.
+  // The error line, with SDL's own words for the driver that was asked for, follows
+  // the text on the screen and is on standard error once.
   const std::string error = probe.ErrorOutput();
   EXPECT_EQ(error.rfind("Vyx: no display: x11", 0), 0u) << error;
   EXPECT_EQ(std::count(error.begin(), error.end(), '\n'), 1) << error;
+  const std::vector<std::string> expected = {"Pierwszy wiersz", "\u2592 drugi", error.substr(0, error.size() - 1)};
+  EXPECT_EQ(probe.Lines(), expected);
   unsetenv("SDL_VIDEODRIVER");
 }
 

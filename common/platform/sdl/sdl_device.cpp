@@ -15,8 +15,8 @@
 #include "platform/console.h"
 #include "platform/cp437.h"
 #include "platform/fonts.h"
-#include "platform/halt.h"
 #include "platform/keyboard.h"
+#include "platform/program.h"
 #include "platform/raster.h"
 #include "platform/utf8.h"
 #include "sdl_connection.h"
@@ -119,10 +119,10 @@ bool SdlDevice::StartVideo() {
       }
     }
     if (video_ == Video::Failed) {
-      std::fprintf(stderr, "Vyx: no display: %s\n", NoDisplayCause().c_str());
-      std::fflush(stderr);
+      const std::string cause = NoDisplayCause();
       SDL_Quit();
-      Halt(1);
+      // The program cannot go on without a display: its one line, then exit code 1.
+      EndWithError(1, "Vyx: no display: " + cause);
     }
   }
   return video_ == Video::Running;

@@ -39,7 +39,8 @@ class SdlDevice : public Device {
   bool ConsoleTextOnStdout() const override { return textOnStdout_; }
 
  private:
-  // Starts SDL's video; a program that cannot have a display ends here (exit code 1).
+  // Starts SDL's video; a program that cannot have a display ends here with its
+  // error line and exit code 1.
   bool StartVideo();
   bool OpenWindow();
   void CloseWindow();

@@ -60,6 +60,8 @@ class WindowPlay : public XvfbTest {
     return picture;
   }
 
+  void StartTournament();
+
   std::optional<TestFolder> folder_;
 };
 
@@ -79,13 +81,13 @@ bool FirstRowShown(const Picture& p) {
   return true;
 }
 
-TEST_F(WindowPlay, NamesTypedAndAGuessAcceptedShowOnTheGameScreen) {
-  ProbeProcess vyx(std::string(VYX_GAME_DIR) + "/Vyx", "", folder_->Path());
+// In the started Vyx's window: past the title, Start, the names Ala and Ola, up to
+// the game screen.
+void WindowPlay::StartTournament() {
   FindVyxWindow();
   ASSERT_EQ(rect_.width, 640);
   ASSERT_EQ(rect_.height, 480);
   Focus();
-
   Tool({"xdotool", "key", "Return"});  // skips the title sequence
   WaitFor(MainMenu, "the main menu");
   Tool({"xdotool", "key", "a"});
@@ -95,6 +97,11 @@ TEST_F(WindowPlay, NamesTypedAndAGuessAcceptedShowOnTheGameScreen) {
     Tool({"xdotool", "key", "Return"});
   }
   WaitFor(GameScreen, "the game screen");
+}
+
+TEST_F(WindowPlay, NamesTypedAndAGuessAcceptedShowOnTheGameScreen) {
+  ProbeProcess vyx(std::string(VYX_GAME_DIR) + "/Vyx", "", folder_->Path());
+  StartTournament();
   // Typed while the boards are still being shown: the letters wait in the buffer.
   Tool({"xdotool", "type", "--delay", "60", "kota"});
   Tool({"xdotool", "key", "Return"});
@@ -122,17 +129,7 @@ TEST_F(WindowPlay, NamesTypedAndAGuessAcceptedShowOnTheGameScreen) {
 // brings the quit question at the next poll, not after all 300.
 TEST_F(WindowPlay, AfterAKeyFloodInTheLetterEntryEscIsSeenWithinASecond) {
   ProbeProcess vyx(std::string(VYX_GAME_DIR) + "/Vyx", "", folder_->Path());
-  FindVyxWindow();
-  Focus();
-  Tool({"xdotool", "key", "Return"});
-  WaitFor(MainMenu, "the main menu");
-  Tool({"xdotool", "key", "a"});
-  WaitFor(NamePrompt, "the name prompt");
-  for (const char* name : {"Ala", "Ola"}) {
-    Tool({"xdotool", "type", "--delay", "60", name});
-    Tool({"xdotool", "key", "Return"});
-  }
-  WaitFor(GameScreen, "the game screen");
+  StartTournament();
   // Who begins is said on the message bar (red text); the entry starts once it is clear.
   auto message = [](const Picture& p) { return DrawAsked(PixelsOf(p)); };
   WaitFor(message, "who begins");

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that building and playing need; with --tests also
 # what the tests, the benchmarks and the web build add (tmux, Xvfb, clang, emscripten,
-# chromium, the package's builder and validators, XTEST and a window manager).
+# chromium, the package's builder and validators, XTEST and a window manager, and
+# the word-list sources).
 # Skips what is already there. Run as root on Debian.
 set -euo pipefail
 
@@ -10,7 +11,6 @@ packages=(
   libncurses-dev libsdl2-dev zlib1g-dev
   libgtest-dev
   hershey-fonts-data console-setup-linux
-  wpolish libmorfologik-stemming-java hunspell-pl fortunes-pl dict-freedict-eng-pol dict-freedict-pol-eng
 )
 tests=false
 if [[ "${1:-}" == "--tests" ]]; then
@@ -20,6 +20,7 @@ if [[ "${1:-}" == "--tests" ]]; then
     clang
     emscripten chromium python3
     dpkg-dev lintian desktop-file-utils appstream man-db
+    wpolish libmorfologik-stemming-java hunspell-pl fortunes-pl dict-freedict-eng-pol dict-freedict-pol-eng
   )
 fi
 
@@ -46,7 +47,9 @@ if $tests; then
   install_missing "libclang-rt-${clang_major}-dev"
 fi
 
-# The word-list sources that are no Debian package of their own, for the test
-# that remakes the word lists (a few megabytes, fetched once).
-here=$(cd "$(dirname "$0")" && pwd)
-sh "$here/wordlists/fetch_sources.sh" "${VYX_WORD_SOURCES:-/var/cache/vyx/word-sources}"
+if $tests; then
+  # The word-list sources that are no Debian package of their own, for the test
+  # that remakes the word lists (a few megabytes, fetched once).
+  here=$(cd "$(dirname "$0")" && pwd)
+  sh "$here/wordlists/fetch_sources.sh" "${VYX_WORD_SOURCES:-/var/cache/vyx/word-sources}"
+fi

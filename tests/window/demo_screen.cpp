@@ -24,3 +24,10 @@ void DrawDemoText() {
   GotoXY(1, 25);
   Write("ostatni wiersz");
 }
+
+void ChangeDemoText() {
+  TextBackground(2);
+  TextColor(12);
+  GotoXY(33, 13);
+  Write("zmiana \xDB\xB0");
+}

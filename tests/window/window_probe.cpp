@@ -1,6 +1,7 @@
 // A small program on the window backend that the window tests drive from outside.
-//   window_probe picture: the demo graphics; after any key the demo text screen;
-//                         each step announced on standard output.
+//   window_probe picture: the demo graphics; after any key the demo text screen,
+//                         after another a change on it; each step announced on
+//                         standard output.
 //   window_probe input:   prints every key ("key N") and every left click
 //                         ("click X Y"); the close button prints "close" and ends with 3.
 //   window_probe console: console text, the mouse check and a drawing, for a
@@ -36,6 +37,9 @@ void Picture() {
   WaitForKey();
   DrawDemoText();
   Say("text");
+  WaitForKey();
+  ChangeDemoText();
+  Say("text changed");
   WaitForKey();
 }
 

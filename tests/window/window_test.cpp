@@ -178,13 +178,15 @@ class WindowAtScale : public WindowTest, public testing::WithParamInterface<int>
 };
 
 TEST_P(WindowAtScale, ThePictureFillsTheWholeStepsWithBlackBands) {
-  std::vector<uint32_t> graphics, text;
+  std::vector<uint32_t> graphics, text, changedText;
   platform::HeadlessDevice headless;
   RunHeadless(headless, [&] {
     DrawDemoGraphics();
     graphics = FramePicture();
     DrawDemoText();
     text = TextPicture();
+    ChangeDemoText();
+    changedText = TextPicture();
   });
   Start("picture", "graphics");
   EXPECT_EQ(rect_.width, 640 * GetParam());
@@ -200,6 +202,9 @@ TEST_P(WindowAtScale, ThePictureFillsTheWholeStepsWithBlackBands) {
   ExpectScaled(text, "text mode");
   Resize(width, height);
   ExpectScaled(text, "text mode, resized");
+  Tool({"xdotool", "key", "space"});
+  ASSERT_TRUE(probe_->WaitForLine("text changed"));
+  ExpectScaled(changedText, "text mode, changed in the middle");
   // Without a close handler the close button acts as Ctrl-Break.
   display_->RequestClose(window_);
   EXPECT_EQ(probe_->WaitForExit(), 255);

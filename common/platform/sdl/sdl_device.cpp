@@ -9,6 +9,7 @@
 #include <climits>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 #include <thread>
 
@@ -81,6 +82,23 @@ std::string TerminalText(std::string_view bytes) {
     AppendUtf8(out, byte == 0 ? U' ' : Cp437ToUnicode(byte));
   }
   return out;
+}
+
+// Where two renderings of the text screen differ, in picture pixels.
+ScreenArea TextDifference(const std::vector<uint8_t>& now, const std::vector<uint8_t>& shown) {
+  ScreenArea area;
+  if (shown.size() != now.size()) return {0, sdl_view::kTextTop, kPictureWidth, sdl_view::kTextTop + kTextPixelHeight};
+  for (int y = 0; y < kTextPixelHeight; ++y) {
+    const uint8_t* a = &now[static_cast<size_t>(y) * kPictureWidth];
+    const uint8_t* b = &shown[static_cast<size_t>(y) * kPictureWidth];
+    if (std::memcmp(a, b, kPictureWidth) == 0) continue;
+    int left = 0, right = kPictureWidth - 1;
+    while (a[left] == b[left]) ++left;
+    while (a[right] == b[right]) --right;
+    area.Add(left, sdl_view::kTextTop + y);
+    area.Add(right, sdl_view::kTextTop + y);
+  }
+  return area;
 }
 
 // Why no display could be had, in words for the player.
@@ -331,19 +349,25 @@ void SdlDevice::PresentIfChanged() {
     for (int y = 0; y < kPictureHeight; ++y) rows[y] = Frame().pixels[y];
   } else {
     if (!whole && Text().version == shownTextVersion_) return;
-    // The text screen is drawn whole; the bands above and below stay black.
+    // The text screen is drawn whole, but only what differs from the shown one goes
+    // to the window; the bands above and below stay black.
     textPixels_.resize(kTextPixelWidth * kTextPixelHeight);
     RenderTextScreen(Text(), textPixels_.data(), true);
     for (int y = 0; y < kPictureHeight; ++y) {
       const int row = y - sdl_view::kTextTop;
       rows[y] = row >= 0 && row < kTextPixelHeight ? &textPixels_[static_cast<size_t>(row) * kPictureWidth] : kBlackRow;
     }
-    if (!whole) changed = {0, sdl_view::kTextTop, kPictureWidth, sdl_view::kTextTop + kTextPixelHeight};
+    if (!whole) changed = TextDifference(textPixels_, shownTextPixels_);
+    if (changed.Empty()) {
+      shownTextVersion_ = Text().version;
+      return;
+    }
   }
   if (!presenter_->Present(rows, changed)) return;
   pumpDue_ = true;  // the present may have read events off the connection
   shownGraphics_ = graphics_;
   if (graphics_) Frame().changed = {};
+  if (!graphics_) shownTextPixels_ = textPixels_;
   shownTextVersion_ = Text().version;
   stale_ = false;
 }

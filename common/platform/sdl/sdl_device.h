@@ -92,6 +92,7 @@ class SdlDevice : public Device {
   // before the window exists; tracked from motion events and warps.
   sdl_view::Point pointer_{sdl_view::kPictureWidth / 2, sdl_view::kPictureHeight / 2};
   std::vector<uint8_t> textPixels_;
+  std::vector<uint8_t> shownTextPixels_;  // the text screen as the window shows it
 };
 
 }  // namespace platform

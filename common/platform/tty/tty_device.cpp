@@ -28,6 +28,7 @@ namespace platform {
 namespace {
 
 constexpr int kEscDelayMs = 25;  // a lone Esc is told from a key's escape sequence by then
+
 // A signal that ends the program arrives here; Poll turns it into a break request.
 volatile std::sig_atomic_t breakSignal = 0;
 void OnBreakSignal(int) { breakSignal = 1; }
@@ -205,7 +206,9 @@ void TtyDevice::ReadPendingInput() {
   }
   // Readable but nothing came: the terminal has closed (end of file).
   int waiting = 0;
-  if (!any && !heldBack_ && ioctl(STDIN_FILENO, FIONREAD, &waiting) == 0 && waiting == 0 && InputArrives(0)) TerminalGone();
+  if (!any && !heldBack_ && ioctl(STDIN_FILENO, FIONREAD, &waiting) == 0 && waiting == 0 &&
+      InputArrives(0))
+    TerminalGone();
 }
 
 bool TtyDevice::PointerPresent() {

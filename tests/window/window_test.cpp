@@ -123,6 +123,22 @@ TEST_F(WindowTest, WithoutTheMouseDriverThePointerShowsWhileItMovesAndHidesWhenS
   EXPECT_EQ(probe_->WaitForExit(), 255);
 }
 
+// VYX_RENDERER=accelerated takes SDL's accelerated renderer: the same picture.
+TEST_F(WindowTest, TheAcceleratedRendererShowsTheSamePicture) {
+  std::vector<uint32_t> graphics;
+  platform::HeadlessDevice headless;
+  RunHeadless(headless, [&] {
+    DrawDemoGraphics();
+    graphics = FramePicture();
+  });
+  setenv("VYX_RENDERER", "accelerated", 1);
+  Start("picture", "graphics");
+  unsetenv("VYX_RENDERER");
+  ExpectScreen(graphics, "graphics mode, accelerated renderer");
+  display_->RequestClose(window_);
+  EXPECT_EQ(probe_->WaitForExit(), 255);
+}
+
 // The window at the start scale of a bigger desktop, and then resized to a size
 // between the whole steps: the picture fills the largest whole step that fits (or,
 // below scale 1, the largest 4:3 fit) with black bands, every output pixel shows the

@@ -19,7 +19,7 @@ if [[ "${1:-}" == "--tests" ]]; then
     tmux xvfb xauth xdotool libxtst-dev openbox
     clang
     emscripten chromium python3
-    dpkg-dev lintian desktop-file-utils appstream man-db
+    dpkg-dev file lintian desktop-file-utils appstream man-db
     wpolish libmorfologik-stemming-java hunspell-pl fortunes-pl dict-freedict-eng-pol dict-freedict-pol-eng
   )
 fi

@@ -50,6 +50,8 @@ fi
 if $tests; then
   # The word-list sources that are no Debian package of their own, for the test
   # that remakes the word lists (a few megabytes, fetched once).
+  # npm fetches one of them; a machine with Node.js from elsewhere has its own npm.
+  command -v npm >/dev/null || install_missing npm
   here=$(cd "$(dirname "$0")" && pwd)
   sh "$here/wordlists/fetch_sources.sh" "${VYX_WORD_SOURCES:-/var/cache/vyx/word-sources}"
 fi

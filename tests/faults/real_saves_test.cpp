@@ -41,6 +41,9 @@ class RealSaves : public testing::Test {
     if (geteuid() != 0) GTEST_SKIP() << "needs root to run the saves as another user";
     if (std::system("command -v setpriv > /dev/null") != 0) GTEST_SKIP() << "setpriv is not installed";
     fs::permissions(folder_.Path(), fs::perms(0755));
+    // The build tree may lie where uid 65534 cannot go (a clone under /root).
+    saver_ = folder_.Path() / "settings_saver";
+    fs::copy_file(SETTINGS_SAVER, saver_);
   }
 
   // A folder of `mode` inside the test folder, owned by root (`byNobody`: by uid 65534).
@@ -74,7 +77,7 @@ class RealSaves : public testing::Test {
     const fs::path errors = folder_.Path() / "errors", code = folder_.Path() / "code";
     const std::string command = "cd '" + where.string() +
                                 "' && setpriv --reuid 65534 --regid 65534 --clear-groups sh -c '(" + prelude +
-                                " exec " + SETTINGS_SAVER + " " + std::to_string(fill) + "); echo $?' 2>&1 > '" +
+                                " exec " + saver_.string() + " " + std::to_string(fill) + "); echo $?' 2>&1 > '" +
                                 code.string() + "' | cat > '" + errors.string() + "'";
     EXPECT_EQ(std::system(command.c_str()), 0);
     Saved saved{std::atoi(ReadBytes(code).c_str()), ReadBytes(errors)};
@@ -90,6 +93,7 @@ class RealSaves : public testing::Test {
   }
 
   TestFolder folder_;
+  fs::path saver_;  // a copy of settings_saver that uid 65534 can run
 };
 
 TEST_F(RealSaves, AFolderThatRefusesNewFilesStillTakesTheSaveOfAWritableFile) {
@@ -162,7 +166,7 @@ TEST_F(RealSaves, TwoSavesAtOnceEachEndWholeAndTheFileIsOneOfThem) {
     const fs::path game = Folder(folderWritable ? "writable" : "refusing", fs::perms(0755), folderWritable);
     PutFile(game / "SETUP.GRA", kOld, fs::perms(0644), true);
     const fs::path codes = folder_.Path() / "codes";
-    const std::string saver = std::string(SETTINGS_SAVER);
+    const std::string saver = saver_.string();
     const std::string command = "cd '" + game.string() +
                                 "' && setpriv --reuid 65534 --regid 65534 --clear-groups sh -c '"
                                 "fails=0; for i in $(seq 40); do " + saver + " 85 & a=$!; " + saver +

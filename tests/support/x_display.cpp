@@ -23,7 +23,11 @@ Display* Dpy(void* display) { return static_cast<Display*>(display); }
 }  // namespace
 
 std::optional<std::string> RunTool(const std::vector<std::string>& args, Ms timeout) {
-  auto result = RunCommand(args, {}, timeout);
+  // xdotool reads the text it types in the locale's encoding, and the tests type
+  // UTF-8 whatever locale the suite runs in (C.UTF-8 is on every Debian).
+  std::vector<std::string> command{"env", "LC_ALL=C.UTF-8"};
+  command.insert(command.end(), args.begin(), args.end());
+  auto result = RunCommand(command, {}, timeout);
   if (result.code != 0) return std::nullopt;
   return std::move(result.out);
 }

@@ -179,7 +179,9 @@ class WindowAtScale : public WindowTest, public testing::WithParamInterface<int>
     const auto place = platform::sdl_view::PictureRect(rect_.width, rect_.height);
     const auto at = platform::sdl_view::OutputFromPicture(place, {x, y});
     const auto shown = platform::sdl_view::PictureFromOutput(place, at);
-    if (place.w % 640 == 0) EXPECT_EQ(shown, (platform::sdl_view::Point{x, y}));
+    if (place.w % 640 == 0) {
+      EXPECT_EQ(shown, (platform::sdl_view::Point{x, y}));
+    }
     x = shown.x;
     y = shown.y;
     Tool({"xdotool", "mousemove", "--sync", "--window", std::to_string(window_), std::to_string(at.x),

@@ -248,17 +248,13 @@ void SdlDevice::Step(int waitMs) {
 }
 
 void SdlDevice::Poll(int maxWaitMs) {
-  int64_t waitMs = idleWaits_.Next(std::max(maxWaitMs, 0));
-  if (cursorShown_ && !driverOwnsPointer_) waitMs = std::clamp<int64_t>(CursorHideDueMs() - NowMs(), 0, waitMs);
-  Step(static_cast<int>(waitMs));
+  Step(static_cast<int>(UntilCursorHides(idleWaits_.Next(std::max(maxWaitMs, 0)))));
 }
 
 void SdlDevice::SleepUntil(int64_t deadlineMs) {
   idleWaits_.Reset();
   do {
-    int64_t waitMs = deadlineMs - NowMs();
-    if (cursorShown_ && !driverOwnsPointer_) waitMs = std::min(waitMs, CursorHideDueMs() - NowMs());
-    Step(static_cast<int>(std::clamp<int64_t>(waitMs, 0, INT_MAX)));
+    Step(static_cast<int>(std::clamp<int64_t>(UntilCursorHides(deadlineMs - NowMs()), 0, INT_MAX)));
   } while (NowMs() < deadlineMs);
 }
 
@@ -383,6 +379,11 @@ void SdlDevice::SetPointerVisible(bool visible) {
 }
 
 int64_t SdlDevice::CursorHideDueMs() const { return pointerMovedMs_ + kCursorStillMs; }
+
+int64_t SdlDevice::UntilCursorHides(int64_t waitMs) {
+  if (!cursorShown_ || driverOwnsPointer_) return waitMs;
+  return std::min(waitMs, std::max<int64_t>(CursorHideDueMs() - NowMs(), 0));
+}
 
 void SdlDevice::ShowCursorAsRuled() {
   if (video_ != Video::Running) return;

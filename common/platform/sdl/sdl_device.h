@@ -60,6 +60,8 @@ class SdlDevice : public Device {
   // shown while it moves, hidden after a while still and in full screen.
   void ShowCursorAsRuled();
   int64_t CursorHideDueMs() const;
+  // `waitMs` cut short where the desktop pointer is due to hide, so it hides on time.
+  int64_t UntilCursorHides(int64_t waitMs);
   // The picture's place in the renderer's output, and the way between window
   // coordinates (events, warps) and output pixels (they differ on HiDPI screens).
   sdl_view::Rect Picture();

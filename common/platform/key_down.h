@@ -16,3 +16,12 @@ struct KeyDown {
 };
 
 }  // namespace platform
+
+namespace platform {
+
+// Hands a key press to the program: characters and extended keys to the key
+// queue, Ctrl-Break as a break request. True for Alt+Enter, which the backend
+// acts on itself (full screen).
+bool DeliverKeyDown(const KeyDown& key);
+
+}  // namespace platform

@@ -16,6 +16,7 @@
 #include "platform/console.h"
 #include "platform/cp437.h"
 #include "platform/fonts.h"
+#include "platform/key_down.h"
 #include "platform/keyboard.h"
 #include "platform/program.h"
 #include "platform/raster.h"
@@ -265,16 +266,8 @@ void SdlDevice::Handle(const SDL_Event& event) {
       break;
     case SDL_KEYDOWN: {
       const auto& keysym = event.key.keysym;
-      const auto key = sdl_keys::TranslateKeyDown(keysym.scancode, keysym.sym, keysym.mod);
-      switch (key.kind) {
-        case sdl_keys::KeyDown::Key: PushKey(key.code); break;
-        case sdl_keys::KeyDown::Extended: PushExtendedKey(key.code); break;
-        case sdl_keys::KeyDown::Break: RequestBreak(); break;
-        case sdl_keys::KeyDown::ToggleFullscreen:
-          if (!event.key.repeat) ToggleFullscreen();
-          break;
-        case sdl_keys::KeyDown::None: break;
-      }
+      if (DeliverKeyDown(sdl_keys::TranslateKeyDown(keysym.scancode, keysym.sym, keysym.mod)) && !event.key.repeat)
+        ToggleFullscreen();
       break;
     }
     case SDL_TEXTINPUT:

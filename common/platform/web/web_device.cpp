@@ -7,7 +7,7 @@
 
 #include "platform/console.h"
 #include "platform/fonts.h"
-#include "platform/keyboard.h"
+#include "platform/key_down.h"
 #include "platform/raster.h"
 #include "web_keys.h"
 
@@ -118,14 +118,8 @@ bool WebDevice::TakeEvents() {
     if (kind == 0) break;
     any = true;
     if (kind == kKindKey) {
-      const auto down = web_keys::TranslateKeyDown(code, key, {numbers[0] != 0, numbers[1] != 0, numbers[2] != 0});
-      switch (down.kind) {
-        case web_keys::KeyDown::Key: PushKey(down.code); break;
-        case web_keys::KeyDown::Extended: PushExtendedKey(down.code); break;
-        case web_keys::KeyDown::Break: RequestBreak(); break;
-        case web_keys::KeyDown::ToggleFullscreen: vyx_web_toggle_fullscreen(); break;
-        case web_keys::KeyDown::None: break;
-      }
+      if (DeliverKeyDown(web_keys::TranslateKeyDown(code, key, {numbers[0] != 0, numbers[1] != 0, numbers[2] != 0})))
+        vyx_web_toggle_fullscreen();
       continue;
     }
     pointer_ = {std::clamp(numbers[0], 0, kPictureWidth - 1), std::clamp(numbers[1], 0, kPictureHeight - 1)};

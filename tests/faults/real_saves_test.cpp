@@ -10,11 +10,10 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
+#include "file_bytes.h"
 #include "test_folder.h"
 
 namespace {
@@ -25,15 +24,6 @@ constexpr uid_t kNobody = 65534;
 const std::string kOld(190, '\x11');
 
 std::string Record(int fill) { return std::string(190, static_cast<char>(fill)); }
-
-std::string ReadBytes(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
-void WriteBytes(const fs::path& path, const std::string& bytes) {
-  std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
-}
 
 class RealSaves : public testing::Test {
  protected:

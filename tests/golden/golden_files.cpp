@@ -2,8 +2,6 @@
 
 #include <cstdlib>
 #include <cstring>
-#include <fstream>
-#include <sstream>
 
 #include "png_read.h"
 
@@ -30,18 +28,6 @@ fs::path ActualPath(const std::string& fileName) {
   const fs::path folder = fs::path(VYX_BINARY_DIR) / "golden-actual";
   fs::create_directories(folder);
   return folder / fileName;
-}
-
-std::string ReadBytes(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream bytes;
-  bytes << in.rdbuf();
-  return bytes.str();
-}
-
-void WriteBytes(const fs::path& path, const std::string& bytes) {
-  std::ofstream out(path, std::ios::binary | std::ios::trunc);
-  out << bytes;
 }
 
 testing::AssertionResult MatchesGoldenPicture(const std::string& name, const fs::path& actualPng) {

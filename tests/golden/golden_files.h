@@ -7,6 +7,8 @@
 #include <filesystem>
 #include <string>
 
+#include "file_bytes.h"
+
 bool RewritingGolden();
 
 // `relative` below tests/golden/ in the source tree.
@@ -23,5 +25,3 @@ testing::AssertionResult MatchesGoldenPicture(const std::string& name, const std
 // golden-actual/ under the file's name.
 testing::AssertionResult MatchesGoldenBytes(const std::string& relative, const std::string& bytes);
 
-std::string ReadBytes(const std::filesystem::path& path);  // "" when missing
-void WriteBytes(const std::filesystem::path& path, const std::string& bytes);

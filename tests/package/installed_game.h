@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "file_bytes.h"
 #include "run_command.h"
 
 // The prefix of the installed tree (games/, lib/games/vyx/, share/...), readable by
@@ -45,5 +46,3 @@ class Player {
 // bytes or link target, mode, inode and modification time.
 std::map<std::string, std::string> Snapshot(const std::filesystem::path& folder);
 
-// The bytes of a file; "" when it cannot be read.
-std::string ReadBytes(const std::filesystem::path& path);

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "platform/console.h"
-#include "platform/tty/tty_screen_dump.h"
+#include "platform/text_screen_lines.h"
 #include "test_folder.h"
 #include "tmux_session.h"
 

@@ -21,7 +21,7 @@
 #include "tty_colours.h"
 #include "tty_curses.h"
 #include "tty_keys.h"
-#include "tty_screen_dump.h"
+#include "platform/text_screen_lines.h"
 #include "tty_terminfo.h"
 
 namespace platform {

@@ -5,9 +5,8 @@
 #include <string>
 
 #include "platform/console.h"
-#include "platform/cp437.h"
 #include "platform/program.h"
-#include "platform/utf8.h"
+#include "platform/text_screen_lines.h"
 #include "web_device.h"
 #include "web_files.h"
 
@@ -16,26 +15,6 @@ EM_JS(void, vyx_web_ended, (int code, const char* screenText), {
 });
 
 namespace platform {
-namespace {
-
-// The text screen's rows without their trailing blanks, the blank rows at its
-// end left out; code page 437 bytes as UTF-8.
-std::string ScreenText() {
-  std::string text, row;
-  size_t used = 0;
-  for (const auto& cells : Text().cells) {
-    row.clear();
-    for (const TextCell& cell : cells) row += cell.ch;
-    row.erase(row.find_last_not_of(' ') + 1);
-    for (unsigned char ch : row) AppendUtf8(text, Cp437ToUnicode(ch));
-    if (!row.empty()) used = text.size();
-    text += '\n';
-  }
-  text.resize(used);
-  return text;
-}
-
-}  // namespace
 
 int RunInPage(const std::function<void()>& body) {
   WebFileSystem::PrepareFolder();
@@ -43,7 +22,10 @@ int RunInPage(const std::function<void()>& body) {
   SetFileSystem(&files);
   WebDevice device;
   const int code = RunProgram(device, body);
-  vyx_web_ended(code, device.EndedInGraphics() ? "" : ScreenText().c_str());
+  // The page shows the last text screen without its final line break.
+  std::string lastWords = device.EndedInGraphics() ? "" : TextScreenLines(Text());
+  if (!lastWords.empty()) lastWords.pop_back();
+  vyx_web_ended(code, lastWords.c_str());
   return code;
 }
 

@@ -1,6 +1,6 @@
 #pragma once
-// What the text screen shows, as plain UTF-8 lines for a terminal after the
-// program has ended.
+// What the text screen shows, as plain UTF-8 lines: for a terminal after the
+// program has ended, and for the page's report of how a program ended.
 #include <string>
 
 #include "platform/console.h"

@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/console.h"
-#include "platform/tty/tty_screen_dump.h"
+#include "platform/text_screen_lines.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
-#include "tty_screen_dump.h"
+#include "text_screen_lines.h"
 
-#include "platform/cp437.h"
-#include "platform/utf8.h"
+#include "cp437.h"
+#include "utf8.h"
 
 namespace platform {
 

@@ -45,9 +45,7 @@ if $tests; then
   # libFuzzer and the sanitizer runtimes of the clang that is installed.
   clang_major=$(clang -dumpversion | cut -d. -f1)
   install_missing "libclang-rt-${clang_major}-dev"
-fi
 
-if $tests; then
   # The word-list sources that are no Debian package of their own, for the test
   # that remakes the word lists (a few megabytes, fetched once).
   # npm fetches one of them; a machine with Node.js from elsewhere has its own npm.

@@ -25,4 +25,11 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 # themselves, by dpkg-shlibdeps; it needs no network.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_COMPRESSION_TYPE xz)
+# The same sources give the same package, byte for byte: cpack reads this when it
+# runs, and every file is dated at the release unless the builder chose a date.
+set(CPACK_PROJECT_CONFIG_FILE ${CMAKE_CURRENT_BINARY_DIR}/cpack_release_date.cmake)
+file(WRITE ${CPACK_PROJECT_CONFIG_FILE} "if(NOT DEFINED ENV{SOURCE_DATE_EPOCH})
+  set(ENV{SOURCE_DATE_EPOCH} ${VYX_RELEASE_EPOCH})
+endif()
+")
 include(CPack)

@@ -11,8 +11,9 @@ letters; after every guess each letter is marked as in its place, elsewhere
 in the word or absent. A found word brings draws from a number lottery onto
 the finder's own board of numbers, and a full line pays into the money.
 .
-The options program vyx-setup runs in a terminal; vyx-zordan writes fresh
-settings. Each player's settings and score list are kept in their own folder,
+The options program vyx-setup and vyx-zordan, which writes fresh settings,
+run in a terminal or, from the desktop's menu, in windows of their own. Each
+player's settings and score list are kept in their own folder,
 $XDG_DATA_HOME/vyx.")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)

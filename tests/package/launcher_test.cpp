@@ -193,12 +193,20 @@ const Refusal kRefusals[] = {
        at.PlantGameFolder(at.shared.Home() / "vyx");
        return std::pair{at.shared.Home(), "it belongs to another user"};
      }},
-    {"vyx there as a link to another user's folder",
+    {"vyx there as the player's link to another user's folder",
      [](Intrusion& at) {
        fs::permissions(at.shared.Home(), fs::perms::all | fs::perms::sticky_bit);
        at.PlantGameFolder(at.intruder.Home() / "game");
-       at.AsIntruder(R"(ln -s "$1" "$2")", {(at.intruder.Home() / "game").string(), (at.shared.Home() / "vyx").string()});
+       fs::create_symlink(at.intruder.Home() / "game", at.shared.Home() / "vyx");
+       Intrusion::Own(at.shared.Home() / "vyx", 65534);
        return std::pair{at.shared.Home(), "it belongs to another user"};
+     }},
+    {"vyx there as another user's link to the player's own folder",
+     [](Intrusion& at) {
+       fs::permissions(at.shared.Home(), fs::perms::all | fs::perms::sticky_bit);
+       at.AsIntruder(R"(ln -s "$1" "$2")", {at.player.Home().string(), (at.shared.Home() / "vyx").string()});
+       const fs::path link = at.shared.Home() / "vyx";
+       return std::pair{at.shared.Home(), link.string() + " is a link of another user"};
      }},
     {"a folder open to all without the sticky bit above it",
      [](Intrusion& at) {

@@ -3,8 +3,11 @@
 // by an ordinary user where it was unpacked.
 #include <gtest/gtest.h>
 
+#include <fnmatch.h>
+
 #include <cstdint>
 #include <filesystem>
+#include <map>
 #include <set>
 #include <sstream>
 #include <string>
@@ -114,6 +117,72 @@ TEST_F(DebPackage, HoldsTheGameLaidOutForDebianWithWhatItNeeds) {
   EXPECT_EQ(result.err, "ZORDAN: standard input and output must be a terminal.\n");
   EXPECT_EQ(fs::read_symlink(player.GameFolder() / "EGAVGA.BGI"), tree_ / "usr/share/games/vyx/EGAVGA.BGI");
   EXPECT_TRUE(fs::is_regular_file(player.GameFolder() / "SETUP.GRA"));
+}
+
+// The copyright file read as the format says: for each file the last Files
+// paragraph whose pattern matches it ('*' also matches '/') gives its copyright.
+// The programs and everything else of Vyx's own are the Vyx developers' under the
+// MIT licence (Expat); the fonts and word lists keep their sources' licences; each
+// licence named has its text.
+TEST_F(DebPackage, TheCopyrightFileGivesEachFileItsOwners) {
+  std::vector<std::map<std::string, std::string>> paragraphs(1);
+  std::istringstream copyright(ReadBytes(tree_ / "usr/share/doc/vyx/copyright"));
+  std::string field;
+  for (std::string line; std::getline(copyright, line);) {
+    if (line.empty()) {
+      paragraphs.emplace_back();
+    } else if (line[0] == ' ') {
+      paragraphs.back()[field] += "\n" + line;
+    } else {
+      field = line.substr(0, line.find(':'));
+      paragraphs.back()[field] = line.substr(line.find(':') + 1);
+    }
+  }
+  std::set<std::string> licenceTexts;
+  for (const auto& paragraph : paragraphs)
+    if (paragraph.count("License") && paragraph.at("License").find('\n') != std::string::npos)
+      licenceTexts.insert(paragraph.at("License").substr(1, paragraph.at("License").find('\n') - 1));
+
+  const auto owners = [&](const std::string& file) {
+    const std::map<std::string, std::string>* last = nullptr;
+    for (const auto& paragraph : paragraphs) {
+      if (!paragraph.count("Files")) continue;
+      std::istringstream patterns(paragraph.at("Files"));
+      for (std::string pattern; patterns >> pattern;)
+        if (fnmatch(pattern.c_str(), file.c_str(), 0) == 0) last = &paragraph;
+    }
+    return last;
+  };
+  struct Owner {
+    const char* file;
+    const char* holder;
+    std::vector<std::string> licences;
+  };
+  const Owner kOwners[] = {
+      {"usr/lib/games/vyx/Vyx", "the Vyx developers", {"Expat", "u-vga16"}},
+      {"usr/lib/games/vyx/SETUP", "the Vyx developers", {"Expat", "u-vga16"}},
+      {"usr/games/vyx-zordan", "the Vyx developers", {"Expat"}},
+      {"usr/share/games/vyx/EGAVGA.BGI", "the Vyx developers", {"Expat"}},
+      {"usr/share/games/vyx/SETUP.GRA", "the Vyx developers", {"Expat"}},
+      {"usr/share/icons/hicolor/48x48/apps/vyx.png", "the Vyx developers", {"Expat"}},
+      {"usr/share/man/man6/vyx.6.gz", "the Vyx developers", {"Expat"}},
+      {"usr/share/games/vyx/TRIP.CHR", "Hershey", {"hershey-license"}},
+      {"usr/share/games/vyx/SANS.CHR", "Hershey", {"hershey-license"}},
+      {"usr/share/games/vyx/Vyx1.dat", "Marcin Miłkowski", {"Expat", "BSD-2-clause"}},
+      {"usr/share/games/vyx/Vyx2.dat", "Marcin Miłkowski", {"Expat", "BSD-2-clause"}},
+  };
+  for (const auto& expected : kOwners) {
+    ASSERT_TRUE(fs::exists(tree_ / expected.file)) << expected.file;
+    const auto* paragraph = owners(expected.file);
+    ASSERT_NE(paragraph, nullptr) << expected.file << " has no Files paragraph";
+    EXPECT_NE(paragraph->at("Copyright").find(expected.holder), std::string::npos)
+        << expected.file << " is given to" << paragraph->at("Copyright");
+    const std::string licence = paragraph->at("License");
+    for (const auto& name : expected.licences) {
+      EXPECT_NE(licence.find(name), std::string::npos) << expected.file << ": " << licence;
+      EXPECT_TRUE(licenceTexts.count(name)) << "no text for the licence " << name;
+    }
+  }
 }
 
 // Each validator is run where it is installed (the test command installs them),

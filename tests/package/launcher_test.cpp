@@ -319,6 +319,15 @@ TEST(Launcher, AReadOnlyFolderPlaysWhenCompleteAndIsRefusedInOneLineOtherwise) {
   EXPECT_EQ(result.code, 1);
   EXPECT_EQ(result.err, "vyx-zordan: cannot link Vyx1.dat into the game folder " + folder.string() +
                             ": Permission denied\n");
+
+  // A home the player cannot write into: no folder can be made there.
+  Player locked;
+  ASSERT_EQ(chown(locked.Home().c_str(), 0, 0), 0);
+  const auto unmade = RunCommand(locked.Command(Zordan()));
+  EXPECT_EQ(unmade.code, 1);
+  EXPECT_EQ(unmade.err, "vyx-zordan: cannot make the game folder " + locked.GameFolder().string() +
+                            ": Permission denied\n");
+  EXPECT_TRUE(Snapshot(locked.Home()).empty());
 }
 
 // --window still plays, so the folder is made first and the switch reaches the program.

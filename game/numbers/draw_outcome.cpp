@@ -1,5 +1,5 @@
 #include "numbers/draw_steps.h"
-#include "numbers/player_fields.h"
+#include "player_fields.h"
 #include "platform/random.h"
 
 // Each attempt picks among the 25 cells and the red balls left; a crossed cell

@@ -3,12 +3,12 @@
 
 #include "game_state.h"
 #include "mouse.h"
-#include "numbers/player_fields.h"
+#include "player_fields.h"
 #include "platform/graphics.h"
 #include "platform/keyboard.h"
 #include "platform/random.h"
 #include "screen/mouse_cursor.h"
-#include "shell/shell.h"
+#include "shell/tournament_result.h"
 #include "shell/tournament_steps.h"
 
 namespace {

@@ -3,7 +3,7 @@
 #include <stdexcept>
 
 #include "game_state.h"
-#include "numbers/player_fields.h"
+#include "player_fields.h"
 #include "platform/graphics.h"
 #include "platform/keyboard.h"
 #include "platform/random.h"

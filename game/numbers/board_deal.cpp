@@ -1,6 +1,6 @@
 // Dealing a number board and printing it.
 #include "numbers/numbers.h"
-#include "numbers/player_fields.h"
+#include "player_fields.h"
 #include "platform/console.h"
 #include "platform/graphics.h"
 #include "platform/random.h"

@@ -146,18 +146,23 @@ TEST_F(RealSaves, AChainOfLinksSavesToTheFileAtItsEnd) {
   const struct {
     const char* name;
     std::vector<std::pair<std::string, std::string>> links;  // link (from the row's folder) -> target
-    std::string file;                                          // where the chain ends
+    std::string file;                                        // where the chain ends
   } chains[] = {
-      {"a link to a link beside its file", {{"game/SETUP.GRA", "../a/link"}, {"a/link", "settings"}}, "a/settings"},
+      {"a link to a link beside its file",
+       {{"game/SETUP.GRA", "../a/link"}, {"a/link", "settings"}},
+       "a/settings"},
       {"a link two folders down",
        {{"game/SETUP.GRA", "../a/b/link"}, {"a/b/link", "../../c/settings"}},
        "c/settings"},
-      {"a link inside the game folder", {{"game/SETUP.GRA", "saved/link"}, {"game/saved/link", "../../a/settings"}},
+      {"a link inside the game folder",
+       {{"game/SETUP.GRA", "saved/link"}, {"game/saved/link", "../../a/settings"}},
        "a/settings"},
       {"three links",
        {{"game/SETUP.GRA", "../a/link"}, {"a/link", "b/link"}, {"a/b/link", "../settings"}},
        "a/settings"},
-      {"an absolute link to a relative one", {{"game/SETUP.GRA", "@/a/link"}, {"a/link", "settings"}}, "a/settings"},
+      {"an absolute link to a relative one",
+       {{"game/SETUP.GRA", "@/a/link"}, {"a/link", "settings"}},
+       "a/settings"},
   };
   int rowNumber = 0;
   for (const auto& chain : chains) {
@@ -187,7 +192,8 @@ TEST_F(RealSaves, AChainOfLinksSavesToTheFileAtItsEnd) {
     }
     std::vector<std::string> files;
     for (const auto& entry : fs::recursive_directory_iterator(row)) {
-      if (!entry.is_directory() || entry.is_symlink()) files.push_back(entry.path().lexically_relative(row).string());
+      if (!entry.is_directory() || entry.is_symlink())
+        files.push_back(entry.path().lexically_relative(row).string());
     }
     std::sort(files.begin(), files.end());
     std::sort(expected.begin(), expected.end());

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
-#include <fstream>
 
 #include "raster.h"
+#include "regular_file.h"
 
 namespace platform {
 namespace {
@@ -90,16 +90,9 @@ std::optional<StrokedFont> DecodeStrokedFont(std::string_view bytes) {
 }
 
 std::optional<StrokedFont> LoadStrokedFont(const std::string& path) {
-  std::ifstream file(path, std::ios::binary);
-  if (!file) return std::nullopt;
-  std::string bytes;
-  char buffer[4096];
-  while (file.read(buffer, sizeof buffer) || file.gcount() > 0) {
-    bytes.append(buffer, static_cast<size_t>(file.gcount()));
-    if (bytes.size() > kMaxFileSize) return std::nullopt;
-  }
-  if (file.bad()) return std::nullopt;
-  return DecodeStrokedFont(bytes);
+  const auto bytes = ReadRegularFile(path, kMaxFileSize);
+  if (!bytes) return std::nullopt;
+  return DecodeStrokedFont(*bytes);
 }
 
 double StrokedScale(const StrokedFont& font, int size) {

@@ -236,7 +236,7 @@ TEST(SetupTerminal, AFailedSaveKeepsTheScreenAndPrintsTheWholeErrorLineOnce) {
     TestFolder folder({std::string(kSettingsFileName)});
     TmuxSession session(kSetup, folder.Path(), TmuxOptions::OfTerminal(terminal));
     ASSERT_TRUE(session.WaitForText(kTitle)) << session.Capture();
-    // The file turns into a folder: it can no longer be replaced.
+    // The file turns into a folder: a save writes only into a regular file.
     fs::remove(folder.Path() / kSettingsFileName);
     fs::create_directory(folder.Path() / kSettingsFileName);
     session.SendText("o");
@@ -244,7 +244,7 @@ TEST(SetupTerminal, AFailedSaveKeepsTheScreenAndPrintsTheWholeErrorLineOnce) {
     for (int i = 0; i < 4; ++i) session.SendKey("Down");
     session.SendKey("Enter");
     EXPECT_EQ(session.WaitForExit(), 5);
-    const std::string line = "Runtime error 005 at Close(SETUP.GRA).";
+    const std::string line = "Runtime error 005 at Rewrite(SETUP.GRA).";
     EXPECT_TRUE(PaneRow(session, 22).ends_with("Ustawienia parametrow gry Runt")) << session.Capture();
     EXPECT_TRUE(PaneRow(session, 23).starts_with(line.substr(4) + "▒▒▒")) << session.Capture();
     EXPECT_EQ(PaneRow(session, 24), line) << session.Capture();

@@ -79,7 +79,7 @@ TEST_F(ZordanTerminal, CtrlCEndsWith255AndWritesNothing) {
 
 // Killed or hung up while it waits for a key: as Ctrl-Break, and the terminal restored.
 TEST_F(ZordanTerminal, TerminationSignalsEndLikeCtrlBreak) {
-  for (const int signal : {SIGTERM, SIGHUP, SIGINT}) {
+  for (const int signal : {SIGTERM, SIGHUP, SIGINT, SIGQUIT}) {
     SCOPED_TRACE(strsignal(signal));
     TmuxSession session(kZordan, folder_.Path());
     ASSERT_TRUE(session.WaitForText(kQuestion));

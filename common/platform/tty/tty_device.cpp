@@ -32,7 +32,7 @@ constexpr int kEscDelayMs = 25;  // a lone Esc is told from a key's escape seque
 // A signal that ends the program arrives here; Poll turns it into a break request.
 volatile std::sig_atomic_t breakSignal = 0;
 void OnBreakSignal(int) { breakSignal = 1; }
-constexpr int kBreakSignals[] = {SIGINT, SIGTERM, SIGHUP};
+constexpr int kBreakSignals[] = {SIGINT, SIGTERM, SIGHUP, SIGQUIT};
 struct sigaction previousActions[std::size(kBreakSignals)];
 
 void CatchBreakSignals() {

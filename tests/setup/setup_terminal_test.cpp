@@ -226,6 +226,43 @@ TEST(SetupTerminal, APastedNoteArrivesWholeAndBackspaceCrossesTheRowsEdge) {
   EXPECT_EQ(RecordFrom(folder.ReadFile(kSettingsFileName)).noteText.Text(), note.substr(0, 78));
 }
 
+// A paste of several lines into the note: its first line is the note, and the
+// rest of the paste never reaches the menus (here it would clear the score list
+// and save). Keys typed after the paste count again.
+TEST(SetupTerminal, AMultiLinePasteIntoTheNoteTypesOnlyItsFirstLine) {
+  if (!TmuxAvailable()) GTEST_SKIP() << "tmux is not installed";
+  TestFolder folder({std::string(kSettingsFileName)});
+  const std::string before = folder.ReadFile(kSettingsFileName);
+  TmuxSession session(kSetup, folder.Path());
+  ASSERT_TRUE(session.WaitForText(kTitle)) << session.Capture();
+  session.SendText("o");
+  ASSERT_TRUE(WaitForRow(session, 4, MenuRow("Wybierz opcje:")));
+  for (int i = 0; i < 3; ++i) session.SendKey("Down");
+  session.SendKey("Enter");
+  ASSERT_TRUE(WaitForRow(session, 1, "Napisz text maximum 110 znakow i nacisnij ENTER:"));
+  const std::string line = "line one of a note longer than the type-ahead";
+  session.Paste(line + "\rOP\r\rOPPPP\r\r\nW\r");
+  ASSERT_TRUE(WaitForRow(session, 2, line)) << session.Capture();
+  session.SendText("!");
+  ASSERT_TRUE(WaitForRow(session, 2, line + "!")) << session.Capture();
+  session.SendKey("Enter");
+  ASSERT_TRUE(session.WaitForText(kTitle));
+  ASSERT_TRUE(WaitForRow(session, 4, MenuRow(""))) << session.Capture();
+  EXPECT_EQ(folder.ReadFile(kSettingsFileName), before) << "nothing saved";
+  session.SendText("o");  // save
+  ASSERT_TRUE(WaitForRow(session, 4, MenuRow("Wybierz opcje:")));
+  for (int i = 0; i < 4; ++i) session.SendKey("Down");
+  session.SendKey("Enter");
+  ASSERT_TRUE(WaitForRow(session, 4, MenuRow("")));
+  const GameSettings expected = RecordFrom(before);
+  const GameSettings saved = RecordFrom(folder.ReadFile(kSettingsFileName));
+  EXPECT_EQ(saved.noteText.Text(), line + "!");
+  for (int i = 0; i < 5; ++i) {
+    EXPECT_EQ(saved.scores[i].name.Text(), expected.scores[i].name.Text()) << "score list untouched";
+    EXPECT_EQ(saved.scores[i].score, expected.scores[i].score);
+  }
+}
+
 // A save that fails: the runtime error is written at the cursor's resting place
 // and runs on across the frame; the screen stays as it is, and the whole line
 // follows it once, from standard error, when the terminal is back.

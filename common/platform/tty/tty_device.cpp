@@ -22,6 +22,7 @@
 #include "tty_curses.h"
 #include "tty_keys.h"
 #include "platform/text_screen_lines.h"
+#include "platform/utf8.h"
 #include "tty_terminfo.h"
 
 namespace platform {
@@ -77,6 +78,21 @@ const char* Capability(const char* name) {
 // (and so takes the program's screen away at the end).
 bool HasAlternateScreen() { return Capability("rmcup") != nullptr; }
 
+// Bracketed paste: the terminal marks a paste's start and end, so that a paste is
+// told from typing. Where the terminal description has all four strings.
+constexpr int kPasteStartKey = KEY_MAX + 1, kPasteEndKey = KEY_MAX + 2;
+
+bool UseBracketedPaste() {
+  const char* on = Capability("BE");
+  const char* start = Capability("PS");
+  const char* end = Capability("PE");
+  if (!on || !Capability("BD") || !start || !end) return false;
+  if (define_key(start, kPasteStartKey) != OK || define_key(end, kPasteEndKey) != OK) return false;
+  putp(on);
+  std::fflush(stdout);
+  return true;
+}
+
 // Moves the terminal's cursor, after curses has ended.
 void PlaceCursor(int row, int column) {
   if (const char* move = Capability("cup")) putp(tiparm(move, row, column));
@@ -114,6 +130,7 @@ TtyDevice::TtyDevice() {
     start_color();
     defaultColours_ = use_default_colors() == OK;
   }
+  bracketedPaste_ = UseBracketedPaste();
   CatchBreakSignals();
   clear();
 }
@@ -184,9 +201,20 @@ void TtyDevice::ReadPendingInput() {
   timeout(0);
   wint_t value = 0;
   heldBack_ = false;
-  for (int status; !(heldBack_ = TypeAheadFull()) && (status = get_wch(&value)) != ERR;) {
+  // A paste is read to its end whatever room the type-ahead has: it is taken as one.
+  for (int status; !(heldBack_ = TypeAheadFull() && !inPaste_) && (status = get_wch(&value)) != ERR;) {
     any = true;
     const bool isKeyCode = status == KEY_CODE_YES;
+    if (isKeyCode && (value == kPasteStartKey || value == kPasteEndKey)) {
+      inPaste_ = value == kPasteStartKey;
+      if (!inPaste_) PushPaste(paste_);
+      paste_.clear();
+      continue;
+    }
+    if (inPaste_) {
+      if (!isKeyCode && paste_.size() < kMostPasted) AppendUtf8(paste_, value);
+      continue;
+    }
     if (isKeyCode && value == KEY_MOUSE) {
       HandleMouseEvent();
       continue;
@@ -288,6 +316,7 @@ void TtyDevice::Shutdown() {
   if (!terminalGone_) Redraw();  // what the program wrote last, its closing text too
   active_ = false;
   if (mousePresent_) mousemask(0, nullptr);
+  if (bracketedPaste_) putp(Capability("BD"));
   const bool alternateScreen = HasAlternateScreen();
   endwin();
   ReleaseBreakSignals();

@@ -263,6 +263,40 @@ TEST(SetupTerminal, AMultiLinePasteIntoTheNoteTypesOnlyItsFirstLine) {
   }
 }
 
+// Where the terminal's locale is not UTF-8, SETUP sends it no UTF-8: the frame
+// comes from the terminal's line-drawing set, the texts as they are.
+TEST(SetupTerminal, WithoutAUtf8LocaleTheTerminalGetsNoUtf8) {
+  if (!TmuxAvailable()) GTEST_SKIP() << "tmux is not installed";
+  TestFolder folder({std::string(kSettingsFileName)});
+  TmuxOptions options;
+  options.environment = {"LANG=C", "LC_ALL=C", "LC_CTYPE=C"};
+  // SETUP waits for a line first, so that nothing it writes is missed.
+  TmuxSession session({"sh", "-c", "read go; exec \"$0\"", kSetup.string()}, folder.Path(), options);
+  const fs::path output = folder.Path() / "output";
+  session.RecordOutput(output);
+  session.SendKey("Enter");
+  ASSERT_TRUE(session.WaitForText(kTitle)) << session.Capture();
+  // tmux keeps a line-drawing cell as its letter: "a" is the shade, ">" the ASCII marker.
+  const auto narrow = [](std::string row) {
+    for (const auto& [wide, ascii] : {std::pair{"▒", "a"}, std::pair{"»", ">"}})
+      for (size_t at; (at = row.find(wide)) != std::string::npos;) row.replace(at, std::string(wide).size(), ascii);
+    return row;
+  };
+  EXPECT_EQ(PaneRow(session, 1), std::string(80, 'a'));
+  session.SendText("o");
+  ASSERT_TRUE(WaitForRow(session, 6, narrow(MenuRow("Sterowanie gra", true)))) << session.Capture();
+  session.SendKey("Escape");
+  ASSERT_TRUE(WaitForRow(session, 4, narrow(MenuRow(""))));
+  session.SendText("w");
+  ASSERT_TRUE(WaitForRow(session, 4, narrow(MenuRow("Czy napewno chcesz wyjsc ?"))));
+  session.SendKey("Enter");
+  EXPECT_EQ(session.WaitForExit(), 0);
+  const std::string bytes = folder.ReadFile("output");
+  ASSERT_NE(bytes.find("Ustawienia"), std::string::npos);
+  for (size_t i = 0; i < bytes.size(); ++i)
+    ASSERT_LT(static_cast<unsigned char>(bytes[i]), 0x80) << "at byte " << i;
+}
+
 // A save that fails: the runtime error is written at the cursor's resting place
 // and runs on across the frame; the screen stays as it is, and the whole line
 // follows it once, from standard error, when the terminal is back.

@@ -153,6 +153,10 @@ void TmuxSession::SendBytes(std::string_view bytes) {
   Tmux(args);
 }
 
+void TmuxSession::RecordOutput(const std::filesystem::path& file) {
+  Tmux({"pipe-pane", "-O", "-t", target_, "cat >> " + ShellQuote(file.string())});
+}
+
 void TmuxSession::Resize(int columns, int rows) {
   Tmux({"resize-window", "-t", target_, "-x", std::to_string(columns), "-y", std::to_string(rows)});
 }

@@ -51,6 +51,9 @@ class TmuxSession {
   // Bytes as the terminal would send them (a mouse report, say), unparsed by tmux.
   void SendBytes(std::string_view bytes);
 
+  // From now on every byte the program writes to the terminal is appended to `file`.
+  void RecordOutput(const std::filesystem::path& file);
+
   // The terminal changes its size, as when the user resizes the window.
   void Resize(int columns, int rows);
 

@@ -62,10 +62,48 @@ void TakeBreakSignal() {
   std::exit(1);
 }
 
-// Glyphs are drawn as Unicode characters, which needs a UTF-8 character type.
-void UseUtf8Characters() {
+// Glyphs are drawn as Unicode characters where the terminal's locale is UTF-8;
+// elsewhere with the terminal's line-drawing set and ASCII.
+bool UsesUtf8() {
   std::setlocale(LC_CTYPE, "");
-  if (std::strcmp(nl_langinfo(CODESET), "UTF-8") != 0) std::setlocale(LC_CTYPE, "C.UTF-8");
+  return std::strcmp(nl_langinfo(CODESET), "UTF-8") == 0;
+}
+
+// A byte's glyph for a terminal without UTF-8: lines, blocks and a few signs from
+// the line-drawing set (curses has ASCII for terminals without one), the rest ASCII.
+chtype NarrowGlyph(uint8_t code) {
+  switch (BoxLineJoins(code)) {
+    case kUp | kDown: return ACS_VLINE;
+    case kLeft | kRight: return ACS_HLINE;
+    case kDown | kRight: return ACS_ULCORNER;
+    case kDown | kLeft: return ACS_URCORNER;
+    case kUp | kRight: return ACS_LLCORNER;
+    case kUp | kLeft: return ACS_LRCORNER;
+    case kUp | kDown | kRight: return ACS_LTEE;
+    case kUp | kDown | kLeft: return ACS_RTEE;
+    case kUp | kLeft | kRight: return ACS_BTEE;
+    case kDown | kLeft | kRight: return ACS_TTEE;
+    case kUp | kDown | kLeft | kRight: return ACS_PLUS;
+    default: break;
+  }
+  switch (code) {
+    case 176: return ACS_BOARD;
+    case 177: case 178: return ACS_CKBOARD;
+    case 219: case 220: case 221: case 222: case 223: return ACS_BLOCK;
+    case 4: return ACS_DIAMOND;
+    case 16: case 26: return ACS_RARROW;
+    case 17: case 27: return ACS_LARROW;
+    case 24: case 30: return ACS_UARROW;
+    case 25: case 31: return ACS_DARROW;
+    case 156: return ACS_STERLING;
+    case 227: return ACS_PI;
+    case 241: return ACS_PLMINUS;
+    case 242: return ACS_GEQUAL;
+    case 243: return ACS_LEQUAL;
+    case 248: return ACS_DEGREE;
+    case 249: case 250: return ACS_BULLET;
+    default: return static_cast<unsigned char>(Cp437ToAscii(code));
+  }
 }
 
 // A terminfo string capability, or nullptr when the terminal has none.
@@ -104,7 +142,7 @@ void PlaceCursor(int row, int column) {
 TtyDevice::TtyDevice() {
   if (!isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO))
     Refuse("standard input and output must be a terminal.");
-  UseUtf8Characters();
+  utf8_ = UsesUtf8();
   if (const char* problem = ScreenTerminalProblem()) Refuse(problem);
   if (!newterm(nullptr, stdout, stdin)) Refuse("this terminal type (TERM) is not known.");
   active_ = true;
@@ -297,6 +335,10 @@ void TtyDevice::DrawCell(int row, int column, const TextCell& cell) {
   if (style.reverse) attributes |= A_REVERSE;
   const short pair = has_colors() ? ColourPair(style.foreground, style.background) : 0;
   // Every byte is drawn as its glyph; none reaches the terminal as a control.
+  if (!utf8_) {
+    mvaddch(row, column, NarrowGlyph(cell.ch) | attributes | COLOR_PAIR(pair));
+    return;
+  }
   wchar_t glyph[2] = {static_cast<wchar_t>(Cp437ToUnicode(cell.ch)), L'\0'};
   if (wcwidth(glyph[0]) != 1) glyph[0] = L'?';
   cchar_t drawn;
@@ -323,7 +365,7 @@ void TtyDevice::Shutdown() {
   if (alternateScreen) {
     // The program's screen went away with the alternate screen: print what it
     // left, so that it stays readable in the terminal.
-    std::fputs(TextScreenLines(Text()).c_str(), stdout);
+    std::fputs(TextScreenLines(Text(), !utf8_).c_str(), stdout);
     std::fflush(stdout);
   } else {
     // The screen stays; what follows goes where the program's cursor was.

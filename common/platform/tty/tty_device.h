@@ -54,6 +54,7 @@ class TtyDevice : public Device {
   bool mousePresent_ = false;
   bool terminalGone_ = false;
   bool heldBack_ = false;  // input left unread while the type-ahead buffer was full
+  bool utf8_ = true;             // the terminal's locale takes UTF-8
   bool bracketedPaste_ = false;  // the terminal marks pastes
   bool inPaste_ = false;         // between a paste's start and end marks
   std::string paste_;            // the paste so far, UTF-8

@@ -7,6 +7,7 @@
 #include <fcntl.h>
 #include <sys/mount.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -176,6 +177,41 @@ TEST_F(RealSaves, TwoSavesAtOnceEachEndWholeAndTheFileIsOneOfThem) {
     const std::string file = ReadBytes(game / "SETUP.GRA");
     EXPECT_TRUE(file == Record(85) || file == Record(170)) << file.size() << " bytes";
     EXPECT_EQ(folder_.Names(game.filename()), std::vector<std::string>{"SETUP.GRA"});
+  }
+}
+
+// A save writes only into a regular file: SETUP.GRA as a FIFO, or as a link to a
+// device or a folder, ends with error 5 and all of them as they were, for root too.
+TEST_F(RealSaves, ADeviceAFifoOrAFolderIsNeverWrittenInto) {
+  enum class Kind { Fifo, Device, Folder };
+  for (const uid_t saver : {kNobody, kRoot}) {
+    for (const Kind kind : {Kind::Fifo, Kind::Device, Kind::Folder}) {
+      SCOPED_TRACE(testing::Message() << "saver " << saver << ", kind " << static_cast<int>(kind));
+      const fs::path game = Folder("game", fs::perms(0755), true);
+      const fs::path odd = folder_.Path() / "odd";
+      switch (kind) {
+        case Kind::Fifo: ASSERT_EQ(mkfifo((game / "SETUP.GRA").c_str(), 0666), 0); break;
+        case Kind::Device:
+          ASSERT_EQ(mknod(odd.c_str(), S_IFCHR | 0666, makedev(1, 3)), 0);  // as /dev/null
+          fs::create_symlink(odd, game / "SETUP.GRA");
+          break;
+        case Kind::Folder:
+          Folder("odd", fs::perms(0777), true);
+          fs::create_symlink("../odd", game / "SETUP.GRA");
+          break;
+      }
+      const Saved saved = Save(game, 0x31, "", saver);
+      EXPECT_EQ(saved.exitCode, 5);
+      EXPECT_EQ(saved.errorOutput, "Runtime error 005 at Rewrite(SETUP.GRA).\n");
+      switch (kind) {
+        case Kind::Fifo: EXPECT_TRUE(fs::is_fifo(fs::symlink_status(game / "SETUP.GRA"))); break;
+        case Kind::Device: EXPECT_TRUE(fs::is_character_file(fs::symlink_status(odd))); break;
+        case Kind::Folder: EXPECT_TRUE(fs::is_empty(odd)); break;
+      }
+      EXPECT_EQ(folder_.Names("game"), std::vector<std::string>{"SETUP.GRA"});
+      fs::remove_all(game);
+      fs::remove_all(odd);
+    }
   }
 }
 

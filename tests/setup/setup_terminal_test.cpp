@@ -3,7 +3,10 @@
 // and the exit code.
 #include <gtest/gtest.h>
 
+#include <signal.h>
+
 #include <chrono>
+#include <cstring>
 #include <filesystem>
 #include <string>
 #include <thread>
@@ -295,6 +298,25 @@ TEST(SetupTerminal, WithoutAUtf8LocaleTheTerminalGetsNoUtf8) {
   ASSERT_NE(bytes.find("Ustawienia"), std::string::npos);
   for (size_t i = 0; i < bytes.size(); ++i)
     ASSERT_LT(static_cast<unsigned char>(bytes[i]), 0x80) << "at byte " << i;
+}
+
+// Ended by a signal: as Ctrl-Break, nothing saved, and the terminal given back
+// (main screen, mouse reporting off).
+TEST(SetupTerminal, QuitAndTerminationSignalsGiveTheTerminalBack) {
+  if (!TmuxAvailable()) GTEST_SKIP() << "tmux is not installed";
+  for (const int signal : {SIGQUIT, SIGTERM}) {
+    SCOPED_TRACE(strsignal(signal));
+    TestFolder folder({std::string(kSettingsFileName)});
+    const std::string before = folder.ReadFile(kSettingsFileName);
+    TmuxSession session(kSetup, folder.Path());
+    ASSERT_TRUE(session.WaitForText(kTitle)) << session.Capture();
+    ASSERT_EQ(session.Query("#{mouse_any_flag}"), "1");
+    kill(session.ProgramPid(), signal);
+    EXPECT_EQ(session.WaitForExit(), 255);
+    EXPECT_EQ(session.Query("#{alternate_on}"), "0");
+    EXPECT_EQ(session.Query("#{mouse_any_flag}"), "0");
+    EXPECT_EQ(folder.ReadFile(kSettingsFileName), before);
+  }
 }
 
 // A save that fails: the runtime error is written at the cursor's resting place

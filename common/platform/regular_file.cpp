@@ -12,6 +12,13 @@ namespace platform {
 namespace {
 
 int OpenRegular(FileSystem& files, const char* path, int flags) {
+  // A device is not even opened (opening some has effects of its own); what the
+  // name turns into after this check the descriptor's own check below still finds.
+  struct stat named {};
+  if (stat(path, &named) == 0 && !S_ISREG(named.st_mode)) {
+    errno = ENOENT;
+    return -1;
+  }
   const int fd = files.Open(path, flags | O_NONBLOCK | O_CLOEXEC, 0);
   if (fd < 0) {
     if (errno == EISDIR) errno = ENOENT;

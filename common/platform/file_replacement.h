@@ -17,7 +17,8 @@ std::string ResolvedTarget(const std::string& name);
 mode_t NewFileMode();
 
 // Creates a new file beside `target` under a name no other file has
-// (`target` + "." + six letters or digits), with exactly `mode`; its descriptor,
+// (`target` + "." + six letters or digits), with exactly `mode`; its descriptor
+// (open for reading too, so a save falling back in place can copy what it wrote),
 // or -1 with errno set. The name is put in `tempName`.
 int CreateFileBeside(const std::string& target, mode_t mode, std::string& tempName);
 

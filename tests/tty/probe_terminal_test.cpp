@@ -119,17 +119,21 @@ TEST_F(TerminalProbe, KeysArriveAsDosCodes) {
        "keys: 0 59 0 68 8 13 9 1 19 26 32 27 120"},
       {{}, "Tnąé▒", "keys: 84 110 97 130 177"},
   };
-  auto session = Start();
-  for (const auto& batch : batches) {
-    SCOPED_TRACE(batch.codes);
-    for (const char* key : batch.keyNames) session->SendKey(key);
-    if (*batch.text) session->SendText(batch.text);
-    ExpectRow(*session, 11, batch.codes);
-    session->SendText("~");
-    ExpectRow(*session, 11, "keys:");
+  // Typed text comes as UTF-8 also where the locale has no UTF-8 of its own.
+  for (const char* locale : {"LC_ALL=C.UTF-8", "LC_ALL=C"}) {
+    SCOPED_TRACE(locale);
+    auto session = Start("tmux-256color", {locale});
+    for (const auto& batch : batches) {
+      SCOPED_TRACE(batch.codes);
+      for (const char* key : batch.keyNames) session->SendKey(key);
+      if (*batch.text) session->SendText(batch.text);
+      ExpectRow(*session, 11, batch.codes);
+      session->SendText("~");
+      ExpectRow(*session, 11, "keys:");
+    }
+    session->SendText("q");
+    EXPECT_EQ(session->WaitForExit(), 0);
   }
-  session->SendText("q");
-  EXPECT_EQ(session->WaitForExit(), 0);
 }
 
 TEST_F(TerminalProbe, ScreenIsDrawnAgainAfterAResize) {

@@ -63,10 +63,16 @@ void TakeBreakSignal() {
 }
 
 // Glyphs are drawn as Unicode characters where the terminal's locale is UTF-8;
-// elsewhere with the terminal's line-drawing set and ASCII.
-bool UsesUtf8() {
+// elsewhere with the terminal's line-drawing set and ASCII. Typed text is read as
+// UTF-8 either way, as terminals send it whatever the locale says; curses, which
+// then works in UTF-8, is told to draw lines with the line-drawing set all the same
+// (it would send them as Unicode to terminals whose description says so).
+bool TerminalTakesUtf8() {
   std::setlocale(LC_CTYPE, "");
-  return std::strcmp(nl_langinfo(CODESET), "UTF-8") == 0;
+  if (std::strcmp(nl_langinfo(CODESET), "UTF-8") == 0) return true;
+  std::setlocale(LC_CTYPE, "C.UTF-8");
+  setenv("NCURSES_NO_UTF8_ACS", "0", 1);
+  return false;
 }
 
 // A byte's glyph for a terminal without UTF-8: lines, blocks and a few signs from
@@ -142,7 +148,7 @@ void PlaceCursor(int row, int column) {
 TtyDevice::TtyDevice() {
   if (!isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO))
     Refuse("standard input and output must be a terminal.");
-  utf8_ = UsesUtf8();
+  utf8_ = TerminalTakesUtf8();
   if (const char* problem = ScreenTerminalProblem()) Refuse(problem);
   if (!newterm(nullptr, stdout, stdin)) Refuse("this terminal type (TERM) is not known.");
   active_ = true;

@@ -226,12 +226,14 @@ TEST_F(RealSaves, TheFilesOwnerGroupModeAndHardLinksAreKept) {
     gid_t group;
     fs::perms mode;
     bool secondName;
+    bool inPlace;  // the same file (inode) afterwards, so its ACLs and attributes too
   } cases[] = {
-      {"root saving a player's file", kRoot, kNobody, kNobody, fs::perms(0640), false},
-      {"root saving a player's file with a second name", kRoot, kNobody, kNobody, fs::perms(0604), true},
-      {"the player saving a file with a second name", kNobody, kNobody, kNobody, fs::perms(0644), true},
-      {"root saving its file of the player's group", kRoot, kRoot, kNobody, fs::perms(02660), false},
-      {"the player saving its file of a group it is not in", kNobody, kNobody, kOtherUser, fs::perms(0664), false},
+      {"root saving a player's file", kRoot, kNobody, kNobody, fs::perms(0640), false, true},
+      {"root saving a player's file with a second name", kRoot, kNobody, kNobody, fs::perms(0604), true, true},
+      {"the player saving a file with a second name", kNobody, kNobody, kNobody, fs::perms(0644), true, true},
+      {"root saving its file of the player's group", kRoot, kRoot, kNobody, fs::perms(02660), false, false},
+      {"the player saving its file of a group it is not in", kNobody, kNobody, kOtherUser, fs::perms(0664), false,
+       true},
   };
   int index = 0;
   for (const auto& c : cases) {
@@ -251,8 +253,8 @@ TEST_F(RealSaves, TheFilesOwnerGroupModeAndHardLinksAreKept) {
     EXPECT_EQ(after.st_gid, c.group);
     EXPECT_EQ(after.st_mode & 07777, static_cast<mode_t>(c.mode));
     EXPECT_EQ(after.st_nlink, before.st_nlink);
+    EXPECT_EQ(after.st_ino == before.st_ino, c.inPlace);
     if (c.secondName) {
-      EXPECT_EQ(after.st_ino, before.st_ino);
       EXPECT_EQ(ReadBytes(other), Record(0x55));
     }
     EXPECT_EQ(folder_.Names(game.filename()).size(), c.secondName ? 2u : 1u);

@@ -11,6 +11,7 @@
 #include <set>
 #include <string>
 
+#include "platform/font_stroked.h"
 #include "platform/raster.h"
 #include "probe_process.h"
 #include "vyx_run.h"
@@ -100,6 +101,49 @@ TEST_F(VyxWindow, TheCloseButtonDuringTheTitleLeavesAsEscDoes) {
   display_->RequestClose(window_);
   EXPECT_EQ(vyx_->WaitForExit(), 0);
   EXPECT_EQ(folder_->ReadFile(kSettingsFileName), settings_);
+}
+
+// A valid TRIP.CHR of 4,000-point glyphs as tall as the font's units allow, each
+// stroke across the whole screen: the title and menu draw slowly, but Esc and the
+// close button are answered.
+std::string HugeStrokedFont() {
+  platform::StrokedFont font;
+  font.top = 0;
+  font.baseline = 1;  // the largest scale: one unit is 5 pixels per size step
+  font.bottom = 1;
+  font.first = ' ';
+  font.glyphs.resize(96);
+  for (auto& glyph : font.glyphs) {
+    glyph.right = 20;
+    glyph.points = {{0, 0}, {1, 1}};
+  }
+  for (const char letter : std::string(" VyxAutor")) {
+    auto& points = font.glyphs[static_cast<size_t>(letter - ' ')].points;
+    points.clear();
+    for (int i = 0; i < 4000; ++i)
+      points.push_back({static_cast<int8_t>(i % 2 ? 127 : -127), static_cast<int8_t>(i / 2 % 2 ? 127 : -127)});
+  }
+  return platform::EncodeStrokedFont(font, "huge");
+}
+
+TEST_F(VyxWindow, AFontOfHugeGlyphsStillLetsEscAndTheCloseButtonAnswer) {
+  const std::string huge = HugeStrokedFont();
+  ASSERT_GT(huge.size(), 70'000u);
+  ASSERT_TRUE(platform::DecodeStrokedFont(huge).has_value());
+  for (const bool closeButton : {false, true}) {
+    SCOPED_TRACE(closeButton ? "the close button during the title" : "Esc in the main menu");
+    folder_->WriteFile("TRIP.CHR", huge);
+    Start();
+    if (closeButton) {
+      display_->RequestClose(window_);
+    } else {
+      Key("Return");
+      Key("Escape");
+    }
+    EXPECT_EQ(vyx_->WaitForExit(Ms(30'000)), 0);
+    EXPECT_EQ(folder_->ReadFile(kSettingsFileName), settings_);
+    vyx_.reset();
+  }
 }
 
 // The window's picture goes through its own surface: none of the OpenGL stack

@@ -296,7 +296,7 @@ def write_review(path, entries, order, chosen, scores, rank, thesaurus, review, 
             if judged and not judged.plays:
                 status = f'blocked: {judged.category}: {judged.reason}'
             else:
-                status = place.get(word, 'unused') + ('' if judged else ' (not reviewed)')
+                status = place.get(word, 'unused') + (f' ({judged.verdict})' if judged else ' (not reviewed)')
             notes = []
             if is_concrete(thesaurus, form):
                 notes.append('concrete')

@@ -18,7 +18,7 @@
 #include "platform/fonts.h"
 #include "platform/key_down.h"
 #include "platform/keyboard.h"
-#include "platform/program.h"
+#include "platform/error_line.h"
 #include "platform/raster.h"
 #include "platform/utf8.h"
 #include "sdl_connection.h"

@@ -52,6 +52,7 @@ int RunProgram(platform::Device& device, const std::function<void()>& body) {
     body();
   } catch (const HaltRequest& halt) {
     code = halt.code;
+    if (!platform::PendingErrorLine().empty()) device.KeepErrorShown();
   } catch (...) {
     device.Shutdown();
     platform::SetDevice(nullptr);

@@ -88,6 +88,15 @@ WindowRect XDisplay::Geometry(unsigned long window) {
   return {x, y, attributes.width, attributes.height};
 }
 
+std::string XDisplay::WindowClass(unsigned long window) {
+  XClassHint hint{};
+  if (!XGetClassHint(Dpy(display_), window, &hint)) return "";
+  std::string name = hint.res_class ? hint.res_class : "";
+  XFree(hint.res_name);
+  XFree(hint.res_class);
+  return name;
+}
+
 std::vector<uint32_t> XDisplay::Screenshot(const WindowRect& rect) {
   Display* display = Dpy(display_);
   XImage* image = XGetImage(display, DefaultRootWindow(display), rect.x, rect.y, rect.width,

@@ -3,6 +3,7 @@
 #include "platform/program.h"
 #include "platform/sdl/sdl_device.h"
 #include "shell/shell.h"
+#include "window_icon.h"
 
 namespace {
 
@@ -25,10 +26,12 @@ argument; 2 file not found, 5 access denied, 100 file too short, 101 disk full,
 150 write-protected; 255 Ctrl-Break.
 )"};
 
+constexpr platform::SdlWindowRole kWindow{"Vyx", "Vyx", "Vyx", false, window_icon::kPixels, window_icon::kSize};
+
 }  // namespace
 
 int main(int argc, char** argv) {
   if (const auto answered = AnswerArguments(argc, argv, kUsage)) return *answered;
-  platform::SdlDevice device;
+  platform::SdlDevice device(kWindow);
   return RunProgram(device, VyxMain);
 }

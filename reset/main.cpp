@@ -3,6 +3,7 @@
 #include "platform/program.h"
 #include "platform/sdl/sdl_device.h"
 #include "platform/tty/tty_device.h"
+#include "window_icon.h"
 #include "zordan.h"
 
 namespace {
@@ -26,7 +27,8 @@ access denied, 101 disk full, 150 write-protected; 255 Ctrl-C or the window
 closed.
 )"};
 
-constexpr platform::SdlWindowRole kWindow{"ZORDAN", "Vyx ZORDAN", "Vyx-ZORDAN", true};
+constexpr platform::SdlWindowRole kWindow{"ZORDAN", "Vyx ZORDAN", "Vyx-ZORDAN", true, window_icon::kPixels,
+                                          window_icon::kSize};
 
 }  // namespace
 

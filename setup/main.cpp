@@ -4,6 +4,7 @@
 #include "platform/sdl/sdl_device.h"
 #include "platform/tty/tty_device.h"
 #include "setup_shell.h"
+#include "window_icon.h"
 
 namespace {
 
@@ -30,7 +31,8 @@ SETUP.GRA not found, 5 access denied, 100 file too short, 101 disk full, 150
 write-protected; 255 Ctrl-C.
 )"};
 
-constexpr platform::SdlWindowRole kWindow{"SETUP", "Vyx SETUP", "Vyx-SETUP", true};
+constexpr platform::SdlWindowRole kWindow{"SETUP", "Vyx SETUP", "Vyx-SETUP", true, window_icon::kPixels,
+                                          window_icon::kSize};
 
 }  // namespace
 

@@ -52,6 +52,7 @@ TEST_F(ZordanWindow, TWritesTheDefaultsAndNLeavesTheFile) {
     SCOPED_TRACE(c.key);
     Start();
     EXPECT_EQ(display_->WindowClass(window_), "Vyx-ZORDAN");
+    EXPECT_EQ(display_->IconSize(window_), (std::pair{48, 48}));
     Key("Escape");  // no answer
     Key(c.key);
     EXPECT_EQ(program_->WaitForExit(), 0);

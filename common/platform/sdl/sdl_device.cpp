@@ -194,6 +194,14 @@ bool SdlDevice::OpenWindow() {
     return false;
   }
   SDL_SetWindowMinimumSize(window_, size.w / 2, size.h / 2);
+  if (role_.icon) {
+    // SDL copies the pixels; the surface only lends them.
+    SDL_Surface* icon = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint32_t*>(role_.icon), role_.iconSize,
+                                                           role_.iconSize, 32, role_.iconSize * 4,
+                                                           SDL_PIXELFORMAT_ARGB8888);
+    if (icon) SDL_SetWindowIcon(window_, icon);
+    SDL_FreeSurface(icon);
+  }
   connection_ = DisplayConnection(window_);
   SDL_StartTextInput();
   cursorShown_ = SDL_ShowCursor(SDL_QUERY) == SDL_ENABLE;

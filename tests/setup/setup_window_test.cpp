@@ -135,4 +135,49 @@ TEST_F(SetupWindow, AnErrorStaysInTheWindowUntilAKey) {
   EXPECT_EQ(program_->ErrorOutput(), "Runtime error 002 at Reset(SETUP.GRA).\n");
 }
 
+// A paste in the note entry types its first line only: the rest, which would run
+// menu keys after it, is dropped. By the clipboard's keys and by the selection's button.
+TEST_F(SetupWindow, APasteTypesItsFirstLineAndDropsTheRest) {
+  if (!ProgramAvailable("xclip")) GTEST_SKIP() << "xclip is not installed";
+  const struct {
+    const char* name;
+    const char* selection;  // xclip's
+    const char* key;        // nullptr: the middle button
+  } cases[] = {
+      {"Ctrl+V", "clipboard", "ctrl+v"},
+      {"Shift+Insert", "clipboard", "shift+Insert"},
+      {"middle button", "primary", nullptr},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    folder_.WriteFile(kSettingsFileName, settings_);
+    folder_.WriteFile("pasted", "Ala ma kota\nwPP\r\n");
+    ProbeProcess owner(std::vector<std::string>{"xclip", "-quiet", "-selection", c.selection, "pasted"},
+                       folder_.Path());
+    Start();
+    const auto noteEntry = HeadlessPicture("oPPP\r");
+    Key("o");
+    for (int i = 0; i < 3; ++i) Key("Down");
+    Key("Return");
+    ASSERT_TRUE(Shows(noteEntry)) << "no note entry";
+    if (c.key) {
+      Key(c.key);
+    } else {
+      Tool({"xdotool", "click", "2"});
+    }
+    EXPECT_TRUE(Shows(HeadlessPicture("oPPP\rAla ma kota"))) << "the first line was not typed";
+    Key("Return");
+    Key("o");
+    for (int i = 0; i < 4; ++i) Key("Down");
+    Key("Return");
+    GameSettings expected = DefaultRecord();
+    expected.noteText.Assign("Ala ma kota");
+    EXPECT_TRUE(Shows(HeadlessPicture("oPPP\rAla ma kota\r" + std::string(kSave))));
+    EXPECT_EQ(folder_.ReadFile(kSettingsFileName), RecordBytes(expected));
+    Key("w");
+    Key("Return");
+    EXPECT_EQ(program_->WaitForExit(), 0);
+  }
+}
+
 }  // namespace

@@ -314,6 +314,10 @@ void SdlDevice::Handle(const SDL_Event& event) {
       break;
     case SDL_KEYDOWN: {
       const auto& keysym = event.key.keysym;
+      if (role_.textScreenOnly && sdl_keys::PasteChord(keysym.sym, keysym.mod)) {
+        Paste(SDL_GetClipboardText());
+        break;
+      }
       if (DeliverKeyDown(sdl_keys::TranslateKeyDown(keysym.scancode, keysym.sym, keysym.mod)) && !event.key.repeat)
         ToggleFullscreen();
       break;
@@ -330,6 +334,8 @@ void SdlDevice::Handle(const SDL_Event& event) {
     case SDL_MOUSEBUTTONDOWN:
       if (event.button.button >= 1 && event.button.button <= 3)
         pressedButtons_ |= kDriverButton[event.button.button];
+      // The middle button pastes the selection, as in a terminal.
+      if (role_.textScreenOnly && event.button.button == SDL_BUTTON_MIDDLE) Paste(SDL_GetPrimarySelectionText());
       [[fallthrough]];
     case SDL_MOUSEBUTTONUP:
       pointer_ = sdl_view::PictureFromOutput(Picture(), OutputFromWindow({event.button.x, event.button.y}),
@@ -344,6 +350,11 @@ void SdlDevice::Handle(const SDL_Event& event) {
     default:
       break;
   }
+}
+
+void SdlDevice::Paste(char* text) {
+  if (text) PushPaste(text);
+  SDL_free(text);
 }
 
 void SdlDevice::KeepErrorShown() {

@@ -70,6 +70,8 @@ class SdlDevice : public Device {
   // Waits up to `waitMs` for input on the display; true when some may be there.
   bool InputArrives(int waitMs);
   void Handle(const SDL_Event& event);
+  // Types SDL's clipboard or selection text (taken over and freed) up to its first line break.
+  void Paste(char* text);
   // The window's picture, and where the text screen starts in it.
   sdl_view::Size PictureSize() const;
   int TextTop() const;

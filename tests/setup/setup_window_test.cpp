@@ -180,4 +180,23 @@ TEST_F(SetupWindow, APasteTypesItsFirstLineAndDropsTheRest) {
   }
 }
 
+// Without a display, --window ends both text-mode programs at once with their one
+// line (on the screen, standard output, and on standard error) and exit code 1.
+TEST(TextWindowsWithoutDisplay, EndWithTheirLineAndCode1AndWriteNothing) {
+  for (const std::string program : {"SETUP", "ZORDAN"}) {
+    SCOPED_TRACE(program);
+    TestFolder folder;
+    const std::string settings = RecordBytes(DefaultRecord());
+    folder.WriteFile(kSettingsFileName, settings);
+    const auto result = RunCommand(
+        {"env", "-u", "DISPLAY", "-u", "WAYLAND_DISPLAY", std::string(VYX_GAME_DIR) + "/" + program, "--window"},
+        folder.Path(), Ms(10000));
+    const std::string line = program + ": no display: DISPLAY is not set\n";
+    EXPECT_EQ(result.code, 1);
+    EXPECT_EQ(result.out, line);
+    EXPECT_EQ(result.err, line);
+    EXPECT_EQ(folder.ReadFile(kSettingsFileName), settings);
+  }
+}
+
 }  // namespace

@@ -19,7 +19,8 @@ $XDG_DATA_HOME/vyx (by default ~/.local/share/vyx).
 
 Keys: main menu A start, B settings, C score list, ESC leave (saves SETUP.GRA);
 in a word the letters, Backspace, Enter, and ESC to end the tournament early;
-Alt+Enter full screen. The mouse works when SETUP's options allow it.
+Alt+Enter full screen. The mouse works when SETUP's options allow it. The
+window's close button, SIGTERM and SIGHUP leave as ESC in the main menu does.
 
 Exit codes: 0 normal end; 1 graphics could not start (no EGAVGA.BGI) or a bad
 argument; 2 file not found, 5 access denied, 100 file too short, 101 disk full,

@@ -92,10 +92,10 @@ TEST_F(SetupWindow, TheSaveEntryWritesTheFile) {
 TEST_F(SetupWindow, TheCloseButtonSigtermAndSighupLeaveWithoutWriting) {
   const struct {
     const char* name;
-    int signal;  // 0: the close button
+    int signal;           // 0: the close button
     const char* menuKey;  // opened first; nullptr: the top menu
   } cases[] = {
-      {"close button", 0, nullptr}, {"close button in a menu", 0, "u"},
+      {"close button", 0, nullptr},  {"close button in a menu", 0, "u"},
       {"SIGTERM", SIGTERM, nullptr}, {"SIGTERM in a menu", SIGTERM, "o"},
       {"SIGHUP", SIGHUP, "i"},
   };

@@ -87,6 +87,25 @@ TEST_F(SetupWindow, TheSaveEntryWritesTheFile) {
   EXPECT_EQ(program_->WaitForExit(), 0);
 }
 
+// On a larger screen the window starts at scale 2, as Vyx's does: the same
+// picture in pixels twice the size, a click on the bar where the word shows.
+class SetupWindowAtScale2 : public SetupWindow {
+ protected:
+  std::pair<int, int> ScreenSize() const override { return {1920, 1080}; }
+  int Scale() const override { return 2; }
+};
+
+TEST_F(SetupWindowAtScale2, TheTopMenuAndAClickOnTheBarAreAsAtScale1) {
+  Start();
+  EXPECT_TRUE(Shows(HeadlessPicture("")));
+  Click(28, 2);
+  EXPECT_TRUE(Shows(HeadlessPicture("u"))) << "the click did not open Ustawienia";
+  Key("Escape");
+  Key("w");
+  Key("Return");
+  EXPECT_EQ(program_->WaitForExit(), 0);
+}
+
 // Leaving never writes the file in SETUP; the window's ways out keep to that,
 // in the top menu and inside a menu.
 TEST_F(SetupWindow, TheCloseButtonSigtermAndSighupLeaveWithoutWriting) {

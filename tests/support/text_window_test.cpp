@@ -19,8 +19,8 @@ void TextWindowTest::Start(const std::string& program, const std::string& title,
   window_ = display_->FindWindow(title);
   ASSERT_NE(window_, 0u) << "no window titled " << title;
   rect_ = display_->Geometry(window_);
-  ASSERT_EQ(rect_.width, 640);
-  ASSERT_EQ(rect_.height, 400);
+  ASSERT_EQ(rect_.width, 640 * Scale());
+  ASSERT_EQ(rect_.height, 400 * Scale());
 }
 
 void TextWindowTest::Key(const std::string& key) {
@@ -29,11 +29,17 @@ void TextWindowTest::Key(const std::string& key) {
 }
 
 void TextWindowTest::Click(int column, int row) {
-  Tool({"xdotool", "mousemove", "--window", std::to_string(window_), std::to_string((column - 1) * 8 + 4),
-        std::to_string((row - 1) * 16 + 8)});
+  Tool({"xdotool", "mousemove", "--window", std::to_string(window_),
+        std::to_string(((column - 1) * 8 + 4) * Scale()), std::to_string(((row - 1) * 16 + 8) * Scale())});
   Tool({"xdotool", "click", "1"});
 }
 
 bool TextWindowTest::Shows(const std::vector<uint32_t>& expected, Ms timeout) {
-  return ShotWhen([&](const auto& shot) { return shot == expected; }, timeout) == expected;
+  const int scale = Scale();
+  std::vector<uint32_t> scaled;
+  scaled.reserve(expected.size() * scale * scale);
+  for (int y = 0; y < 400 * scale; ++y)
+    for (int x = 0; x < 640 * scale; ++x)
+      scaled.push_back(expected[static_cast<size_t>(y / scale) * 640 + x / scale]);
+  return ShotWhen([&](const auto& shot) { return shot == scaled; }, timeout) == scaled;
 }

@@ -17,13 +17,15 @@ std::vector<uint32_t> TextScreenPicture();
 class TextWindowTest : public XvfbTest {
  protected:
   // Starts `program` (in the game folder) with --window in `folder` and finds its
-  // window by `title`; fails the test unless it is 640x400.
+  // window by `title`; fails the test unless it is 640x400 times Scale().
   void Start(const std::string& program, const std::string& title, const std::filesystem::path& folder);
   void Key(const std::string& key);
   // A left click on the text cell (column, row), 1-based.
   void Click(int column, int row);
-  // Waits for the window to show `expected`; false at the timeout.
+  // Waits for the window to show `expected` (640x400, scaled as the window is); false at the timeout.
   bool Shows(const std::vector<uint32_t>& expected, Ms timeout = Ms(8000));
+  // The window's start scale on the fixture's screen.
+  virtual int Scale() const { return 1; }
 
   std::optional<ProbeProcess> program_;
 };

@@ -13,6 +13,7 @@
 
 #include "headless_run.h"
 #include "platform/console.h"
+#include "platform/font_stroked.h"
 #include "platform/headless/headless_device.h"
 #include "platform/raster.h"
 #include "probe_process.h"
@@ -111,7 +112,7 @@ TEST_F(VyxWindow, TheCloseButtonDuringTheTitleLeavesAsEscDoes) {
 // The save on leaving fails (SETUP.GRA made a folder meanwhile): the error line
 // stays on the window's text screen until a key, then Vyx ends with the error's code.
 TEST_F(VyxWindow, AFailedSaveOnLeavingStaysInTheWindowUntilAKey) {
-  const std::string line = "Runtime error 005 at Close(SETUP.GRA).";
+  const std::string line = "Runtime error 005 at Rewrite(SETUP.GRA).";
   platform::HeadlessDevice device;
   RunHeadless(device, [&] { WriteLn(line); });
   const auto text = TextScreenPicture();
@@ -130,6 +131,49 @@ TEST_F(VyxWindow, AFailedSaveOnLeavingStaysInTheWindowUntilAKey) {
   Key("space");
   EXPECT_EQ(vyx_->WaitForExit(), 5);
   EXPECT_EQ(vyx_->ErrorOutput(), line + "\n");
+}
+
+// A valid TRIP.CHR of 4,000-point glyphs as tall as the font's units allow, each
+// stroke across the whole screen: the title and menu draw slowly, but Esc and the
+// close button are answered.
+std::string HugeStrokedFont() {
+  platform::StrokedFont font;
+  font.top = 0;
+  font.baseline = 1;  // the largest scale: one unit is 5 pixels per size step
+  font.bottom = 1;
+  font.first = ' ';
+  font.glyphs.resize(96);
+  for (auto& glyph : font.glyphs) {
+    glyph.right = 20;
+    glyph.points = {{0, 0}, {1, 1}};
+  }
+  for (const char letter : std::string(" VyxAutor")) {
+    auto& points = font.glyphs[static_cast<size_t>(letter - ' ')].points;
+    points.clear();
+    for (int i = 0; i < 4000; ++i)
+      points.push_back({static_cast<int8_t>(i % 2 ? 127 : -127), static_cast<int8_t>(i / 2 % 2 ? 127 : -127)});
+  }
+  return platform::EncodeStrokedFont(font, "huge");
+}
+
+TEST_F(VyxWindow, AFontOfHugeGlyphsStillLetsEscAndTheCloseButtonAnswer) {
+  const std::string huge = HugeStrokedFont();
+  ASSERT_GT(huge.size(), 70'000u);
+  ASSERT_TRUE(platform::DecodeStrokedFont(huge).has_value());
+  for (const bool closeButton : {false, true}) {
+    SCOPED_TRACE(closeButton ? "the close button during the title" : "Esc in the main menu");
+    folder_->WriteFile("TRIP.CHR", huge);
+    Start();
+    if (closeButton) {
+      display_->RequestClose(window_);
+    } else {
+      Key("Return");
+      Key("Escape");
+    }
+    EXPECT_EQ(vyx_->WaitForExit(Ms(30'000)), 0);
+    EXPECT_EQ(folder_->ReadFile(kSettingsFileName), settings_);
+    vyx_.reset();
+  }
 }
 
 // The window's picture goes through its own surface: none of the OpenGL stack

@@ -47,6 +47,11 @@ class Device {
   // screen yet may echo it elsewhere (the window backend prints it to stdout).
   virtual void TextWritten(std::string_view) {}
 
+  // The program ends with an error line (called before Shutdown): a device whose
+  // screen goes away at Shutdown (a window) keeps the line shown until the player
+  // dismisses it.
+  virtual void KeepErrorShown() {}
+
   // Called once when the program ends, whatever the exit path: restore the
   // terminal or close the window; what the text screen shows should stay readable.
   virtual void Shutdown() = 0;

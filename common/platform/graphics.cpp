@@ -5,9 +5,9 @@
 #include <string>
 
 #include "device.h"
+#include "error_line.h"
 #include "font_bitmap.h"
 #include "font_stroked.h"
-#include "program.h"
 #include "raster.h"
 #include "regular_file.h"
 

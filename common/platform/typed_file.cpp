@@ -6,9 +6,9 @@
 
 #include <cerrno>
 
+#include "error_line.h"
 #include "file_replacement.h"
 #include "file_system.h"
-#include "program.h"
 #include "regular_file.h"
 
 int DosErrorFromErrno(int err) {

@@ -11,9 +11,13 @@
 #include <set>
 #include <string>
 
+#include "headless_run.h"
+#include "platform/console.h"
 #include "platform/font_stroked.h"
+#include "platform/headless/headless_device.h"
 #include "platform/raster.h"
 #include "probe_process.h"
+#include "text_window_test.h"
 #include "vyx_run.h"
 #include "xvfb_test.h"
 
@@ -75,6 +79,8 @@ class VyxWindow : public XvfbTest {
 
 TEST_F(VyxWindow, EnterSkipsTheTitleToTheMenuAndEscLeavesWithTheFileUnchanged) {
   Start();
+  EXPECT_EQ(display_->WindowClass(window_), "Vyx");
+  EXPECT_EQ(display_->IconSize(window_), (std::pair{48, 48}));
   Key("Return");
   ASSERT_TRUE(Shows(menu_, Ms(8000))) << "the main menu never showed";
   EXPECT_LT(SecondsSinceStart(), 10.0) << "the title ran its whole course";
@@ -101,6 +107,30 @@ TEST_F(VyxWindow, TheCloseButtonDuringTheTitleLeavesAsEscDoes) {
   display_->RequestClose(window_);
   EXPECT_EQ(vyx_->WaitForExit(), 0);
   EXPECT_EQ(folder_->ReadFile(kSettingsFileName), settings_);
+}
+
+// The save on leaving fails (SETUP.GRA made a folder meanwhile): the error line
+// stays on the window's text screen until a key, then Vyx ends with the error's code.
+TEST_F(VyxWindow, AFailedSaveOnLeavingStaysInTheWindowUntilAKey) {
+  const std::string line = "Runtime error 005 at Rewrite(SETUP.GRA).";
+  platform::HeadlessDevice device;
+  RunHeadless(device, [&] { WriteLn(line); });
+  const auto text = TextScreenPicture();
+  std::vector<uint32_t> expected(640 * 40, platform::kPalette[0]);  // the text screen between black bands
+  expected.insert(expected.end(), text.begin(), text.end());
+  expected.resize(640 * 480, platform::kPalette[0]);
+
+  Start();
+  Key("Return");
+  ASSERT_TRUE(Shows(menu_, Ms(8000))) << "the main menu never showed";
+  std::filesystem::remove(folder_->Path() / kSettingsFileName);
+  std::filesystem::create_directory(folder_->Path() / kSettingsFileName);
+  Key("Escape");
+  EXPECT_TRUE(Shows(expected, Ms(8000))) << "the error line is not in the window";
+  EXPECT_EQ(vyx_->WaitForExit(Ms(300)), std::nullopt) << "the window did not wait";
+  Key("space");
+  EXPECT_EQ(vyx_->WaitForExit(), 5);
+  EXPECT_EQ(vyx_->ErrorOutput(), line + "\n");
 }
 
 // A valid TRIP.CHR of 4,000-point glyphs as tall as the font's units allow, each

@@ -133,6 +133,26 @@ TEST_F(VyxWindow, AFailedSaveOnLeavingStaysInTheWindowUntilAKey) {
   EXPECT_EQ(vyx_->ErrorOutput(), line + "\n");
 }
 
+// Away from a terminal (standard output and error are pipes here, as from a desktop
+// menu), an error before the first picture opens a window for its line.
+TEST_F(VyxWindow, AStartUpErrorAwayFromATerminalStaysInAWindowUntilAKey) {
+  const std::string line = "Runtime error 002 at Reset(SETUP.GRA).";
+  platform::HeadlessDevice device;
+  RunHeadless(device, [&] { WriteLn(line); });
+  const auto text = TextScreenPicture();
+  std::vector<uint32_t> expected(640 * 40, platform::kPalette[0]);
+  expected.insert(expected.end(), text.begin(), text.end());
+  expected.resize(640 * 480, platform::kPalette[0]);
+
+  std::filesystem::remove(folder_->Path() / kSettingsFileName);
+  Start();
+  EXPECT_TRUE(Shows(expected, Ms(8000))) << "the error line is not in the window";
+  EXPECT_EQ(vyx_->WaitForExit(Ms(300)), std::nullopt) << "the window did not wait";
+  Key("space");
+  EXPECT_EQ(vyx_->WaitForExit(), 2);
+  EXPECT_EQ(vyx_->ErrorOutput(), line + "\n");
+}
+
 // A valid TRIP.CHR of 4,000-point glyphs as tall as the font's units allow, each
 // stroke across the whole screen: the title and menu draw slowly, but Esc and the
 // close button are answered.

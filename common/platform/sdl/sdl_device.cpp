@@ -148,7 +148,7 @@ int64_t SdlDevice::NowMs() {
   return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
 }
 
-bool SdlDevice::StartVideo() {
+bool SdlDevice::StartVideo(bool orEnd) {
   if (video_ == Video::NotStarted) {
     // Ctrl-C keeps its usual effect; SIGTERM and SIGHUP are ours (CatchEndSignals).
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
@@ -172,14 +172,14 @@ bool SdlDevice::StartVideo() {
       const std::string cause = NoDisplayCause();
       SDL_Quit();
       // The program cannot go on without a display: its one line, then exit code 1.
-      EndWithError(1, std::string(role_.program) + ": no display: " + cause);
+      if (orEnd) EndWithError(1, std::string(role_.program) + ": no display: " + cause);
     }
   }
   return video_ == Video::Running;
 }
 
-bool SdlDevice::OpenWindow() {
-  if (!StartVideo()) return false;
+bool SdlDevice::OpenWindow(bool orEnd) {
+  if (!StartVideo(orEnd)) return false;
   const sdl_view::Size size = PictureSize();
   int scale = 1;
   SDL_Rect desktop;
@@ -358,6 +358,10 @@ void SdlDevice::Paste(char* text) {
 }
 
 void SdlDevice::KeepErrorShown() {
+  // Started from a desktop menu, with no terminal to print to, an error before the
+  // first picture (no SETUP.GRA, say) would vanish unread: it gets a window too.
+  const bool noTerminal = !isatty(STDOUT_FILENO) && !isatty(STDERR_FILENO);
+  if (!window_ && !windowFailed_ && noTerminal) OpenWindow(false);
   if (!window_) return;
   graphics_ = false;  // the line is on the text screen
   for (;;) {

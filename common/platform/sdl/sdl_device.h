@@ -56,8 +56,9 @@ class SdlDevice : public Device {
  private:
   // Starts SDL's video; a program that cannot have a display ends here with its
   // error line and exit code 1.
-  bool StartVideo();
-  bool OpenWindow();
+  // Without a display, `orEnd` ends the program with its one line; else just false.
+  bool StartVideo(bool orEnd = true);
+  bool OpenWindow(bool orEnd = true);
   void CloseWindow();
   void ToggleFullscreen();
   // Shows what changed, then takes in input, waiting up to `waitMs` for some.

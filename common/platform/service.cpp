@@ -2,6 +2,7 @@
 
 #include "device.h"
 #include "halt.h"
+#include "narration.h"
 
 namespace platform {
 namespace {
@@ -15,6 +16,7 @@ void RequestBreak() { breakRequested = true; }
 void RequestClose() { closeRequested = true; }
 
 void Service(int maxWaitMs) {
+  TellNarration();
   CurrentDevice().Poll(maxWaitMs);
   if (breakRequested) {
     breakRequested = false;

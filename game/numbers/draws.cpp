@@ -6,6 +6,7 @@
 #include "platform/console.h"
 #include "platform/graphics.h"
 #include "platform/timing.h"
+#include "screen/descriptions.h"
 #include "screen/mouse_cursor.h"
 #include "screen/screen.h"
 
@@ -19,6 +20,7 @@ bool ComputerDraws() {
 void DrawNumber(int cell) {
   const int player = game.currentPlayer;
   game.drawnNumber = BoardNumbers(player)[cell];
+  DescribeDrawnNumber();
   AnimateBall(kBallX, kBallY);
   BoardMarks(player)[cell] = 1;
   HideMouseCursor();
@@ -31,6 +33,7 @@ void DrawNumber(int cell) {
 void DrawRedBall() {
   const int player = game.currentPlayer;
   game.drawnNumber = 0;
+  DescribeRedBall();
   AnimateBall(kBallX, kBallY);
   HideMouseCursor();
   SetColor(4);

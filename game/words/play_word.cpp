@@ -5,7 +5,9 @@
 #include "numbers/numbers.h"
 #include "numbers/player_fields.h"
 #include "platform/graphics.h"
+#include "platform/narration.h"
 #include "platform/timing.h"
+#include "screen/descriptions.h"
 #include "screen/mouse_cursor.h"
 #include "screen/screen.h"
 #include "words/letter_entry.h"
@@ -23,10 +25,13 @@ void StartTurn() {
   ShowMoney();
   ShowRedBallCounts();
   ShowBonuses();
+  const platform::UntoldDrawing describedBelow;
   ClearCounterField(120, 405);
   OutTextXY(120, 405, game.currentName);
   SetLetterStyle();
   DrawLetter(StripLetterX(0), kStripLetterY, game.secretWord[0]);
+  DescribeTurn();
+  DescribeGivenLetter();
 }
 
 bool GuessIsRight() {
@@ -102,6 +107,7 @@ WordOutcome PlayWord() {
       ShowMouseCursor();
     }
     MarkGuess();
+    DescribeGuessRow();
     ShowGuessRow();
     if (GuessIsRight()) {
       WordFound();

@@ -157,14 +157,25 @@ void TellTextScreen() {
   narration.textQuestion = false;
 }
 
-// Drawn texts between two descriptions go top to bottom, left to right.
-void PutInReadingOrder(std::vector<Item>& items) {
+// Drawn texts between two descriptions go top to bottom, left to right; the texts
+// of one line are read as one (a name and its score).
+std::vector<Item> InReadingOrder(std::vector<Item> items) {
   auto from = items.begin();
   while (from != items.end()) {
     const auto to = std::find_if(from, items.end(), [](const Item& item) { return !item.drawn; });
     std::stable_sort(from, to, [](const Item& a, const Item& b) { return std::pair(a.y, a.x) < std::pair(b.y, b.x); });
     from = to == items.end() ? to : to + 1;
   }
+  std::vector<Item> lines;
+  for (auto& item : items) {
+    if (!lines.empty() && item.drawn && lines.back().drawn && lines.back().y == item.y) {
+      lines.back().text += ' ' + item.text;
+      lines.back().assertive = lines.back().assertive || item.assertive;
+    } else {
+      lines.push_back(std::move(item));
+    }
+  }
+  return lines;
 }
 
 }  // namespace
@@ -221,9 +232,8 @@ void TellNarration() {
     TellTextScreen();
   }
   if (narration.pending.empty()) return;
-  auto items = std::move(narration.pending);
+  const auto items = InReadingOrder(std::move(narration.pending));
   narration.pending.clear();
-  PutInReadingOrder(items);
   auto& device = CurrentDevice();
   for (const auto& item : items) device.Narrate(item.text, item.assertive);
 }

@@ -63,8 +63,9 @@ void DescribeCounter(Counter counter, int16_t player1, int16_t player2) {
   const int16_t values[2] = {player1, player2};
   for (int i = 0; i < 2; ++i) {
     if (values[i] == last[i]) continue;
+    const bool firstShown = last[i] == kUntold;  // the value a tournament starts with
     last[i] = values[i];
-    platform::Describe(Name(i + 1) + ": " + CounterText(counter, values[i]));
+    if (!firstShown) platform::Describe(Name(i + 1) + ": " + CounterText(counter, values[i]));
   }
 }
 
@@ -76,7 +77,4 @@ void DescribeRedBall() { platform::Describe("Wylosowana czerwona kula"); }
 
 void DescribeRevealedWord() { platform::Describe("Hasło " + std::string(game.secretWord, 5)); }
 
-void ResetDescriptions() {
-  told = Told{};
-  told.counters = {{{game.bonus1, game.bonus2}, {game.money1, game.money2}, {game.redBalls1, game.redBalls2}}};
-}
+void ResetDescriptions() { told = Told{}; }

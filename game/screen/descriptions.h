@@ -16,5 +16,5 @@ void DescribeCounter(Counter counter, int16_t player1, int16_t player2);
 void DescribeDrawnNumber();  // game.drawnNumber, crossed on the current player's board
 void DescribeRedBall();
 void DescribeRevealedWord();
-// A new tournament: the counters as they start are not told, the first turn is.
+// A new game screen, read afresh: the counters as first shown on it are not told, the turn is.
 void ResetDescriptions();

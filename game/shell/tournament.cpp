@@ -4,7 +4,6 @@
 #include "numbers/numbers.h"
 #include "platform/console.h"
 #include "platform/graphics.h"
-#include "screen/descriptions.h"
 #include "screen/screen.h"
 #include "shell/shell.h"
 #include "shell/tournament_steps.h"
@@ -18,7 +17,6 @@ void StartCounters() {
   game.redBalls1 = game.redBalls2 = 3;
   game.bonus1 = game.bonus2 = 0;
   game.wordNumber = 1;
-  ResetDescriptions();
 }
 
 void DealBoards() {

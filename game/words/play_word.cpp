@@ -31,7 +31,6 @@ void StartTurn() {
   SetLetterStyle();
   DrawLetter(StripLetterX(0), kStripLetterY, game.secretWord[0]);
   DescribeTurn();
-  DescribeGivenLetter();
 }
 
 bool GuessIsRight() {
@@ -85,6 +84,7 @@ void GiveLastChance() {
 
 WordOutcome PlayWord() {
   ShowWordMessage(kMessageY, WithName("Haslo rozpoczyna "));
+  DescribeGivenLetter();  // once: every turn of the word draws it again
   Delay(2000);
   ClearWordMessage();
   if (UsesMouse(game.controlMode)) {

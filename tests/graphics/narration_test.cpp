@@ -57,7 +57,7 @@ TEST(SpokenText, TheWordsAsAListenerHearsThem) {
   for (const auto& c : cases) EXPECT_EQ(platform::SpokenText(c.drawn), c.spoken) << c.drawn;
 }
 
-TEST(Narration, DrawnTextsAreToldInReadingOrderAtTheNextPoll) {
+TEST(Narration, DrawnTextsAreToldInReadingOrderAtTheNextPollALineAsOne) {
   EXPECT_EQ(NarratedTexts([] {
               OutTextXY(300, 100, "right");
               OutTextXY(10, 200, "below");
@@ -66,7 +66,7 @@ TEST(Narration, DrawnTextsAreToldInReadingOrderAtTheNextPoll) {
               OutTextXY(10, 10, "later, higher");
               Delay(10);
             }),
-            (Texts{"left", "right", "below", "later, higher"}));
+            (Texts{"left right", "below", "later, higher"}));
 }
 
 TEST(Narration, AnUnchangedRedrawIsNotToldAgainAChangedOrClearedOneIs) {

@@ -31,6 +31,7 @@ void ResetRun() {
   platform::ResetMouseDriver();
   platform::ResetGraphics();
   platform::ResetNarration();
+  platform::SetBeforeShowing(platform::TellNarration);
 }
 
 bool SameFile(int fd1, int fd2) {

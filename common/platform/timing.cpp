@@ -4,7 +4,6 @@
 #include <limits>
 
 #include "device.h"
-#include "narration.h"
 #include "service.h"
 
 namespace platform {
@@ -27,7 +26,7 @@ void Delay(int ms) {
   if (start == platform::kNoSchedule || now - start > kBehindLimitMs || start > now + 60'000) start = now;
   const int64_t deadline = start + (ms > 0 ? ms : 0);
   platform::lastDeadline = deadline;
-  platform::TellNarration();
+  platform::BeforeShowing();
   device.SleepUntil(deadline);
   platform::Service(0);
 }

@@ -55,14 +55,21 @@ const narration = (() => {
     canvas.focus();  // the keys go back to the program
   });
 
-  return {
-    say(text, assertive) {
-      if (!toggle.checked || !text) return;
-      const region = assertive ? regions.assertive : regions.polite;
-      const line = document.createElement("p");
-      line.textContent = text;
-      region.appendChild(line);
-      while (region.childElementCount > kKeptTexts) region.firstElementChild.remove();
-    },
-  };
+  function say(text, assertive) {
+    if (!toggle.checked || !text) return;
+    const region = assertive ? regions.assertive : regions.polite;
+    const line = document.createElement("p");
+    line.textContent = text;
+    region.appendChild(line);
+    while (region.childElementCount > kKeptTexts) region.firstElementChild.remove();
+  }
+
+  // The page's own lines: a program starting or ending, its last words, a refused file.
+  for (const id of ["status", "report", "message"]) {
+    const element = document.getElementById(id);
+    new MutationObserver(() => say(element.textContent.trim(), false))
+      .observe(element, { childList: true, characterData: true, subtree: true });
+  }
+
+  return { say };
 })();

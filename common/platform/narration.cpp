@@ -41,9 +41,14 @@ struct NarrationState {
 
 NarrationState narration;
 
+// The check mark beside the option in force, said as a word.
+constexpr uint8_t kCheckMark = 0xFB;
+constexpr char kCheckMarkSpoken[] = "zaznaczone";
+
 // Frame, shade and marker glyphs, and control glyphs, carry no words.
 bool IsGlyph(uint8_t ch) {
-  return ch < 0x20 || ch == 0x7F || ch == 0xAE || ch == 0xAF || (ch >= 0xB0 && ch <= 0xDF) || ch >= 0xF8;
+  return ch < 0x20 || ch == 0x7F || ch == 0xAE || ch == 0xAF || (ch >= 0xB0 && ch <= 0xDF) ||
+         (ch >= 0xF8 && ch != kCheckMark);
 }
 
 std::string Blanked(std::string_view cp437) {
@@ -87,6 +92,8 @@ std::string ToUtf8(std::string_view cp437) {
     const auto byte = static_cast<uint8_t>(ch);
     if (byte < 0x80) {
       out += ch;
+    } else if (byte == kCheckMark) {
+      out += kCheckMarkSpoken;
     } else {
       AppendUtf8(out, Cp437ToUnicode(byte));
     }

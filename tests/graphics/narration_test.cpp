@@ -52,6 +52,7 @@ TEST(SpokenText, TheWordsAsAListenerHearsThem) {
       {"\xAF  Tak", "Tak"},                 // the menu marker
       {"\xB1\xB1 Vyx \xB1\xB1", "Vyx"},     // the frame's shade
       {"Caf\x82", "Caf\xC3\xA9"},           // a code page letter as UTF-8
+      {"A - Latwe   \xFB", "A - Latwe zaznaczone"},  // the option in force
       {"\xB1\xB1\xB1", ""},
   };
   for (const auto& c : cases) EXPECT_EQ(platform::SpokenText(c.drawn), c.spoken) << c.drawn;

@@ -50,4 +50,15 @@ TEST(Narration, TheScoreListByLinesAndTheMenuAgainAfterIt) {
   EXPECT_EQ(Told(run.Device()), Joined({kMainMenu, scores, kMainMenu}));
 }
 
+// The settings menu, a text screen: the option in force is said after its entry.
+TEST(Narration, TheSettingsMenuSaysWhichOptionIsInForce) {
+  VyxRun run;
+  run.Stop(SkipTitle().After(200).Key('b').After(300).Key('a').After(300).Key('b').After(300).Key('a'), 500);
+  const Texts told = Told(run.Device());
+  const Texts levels = {"Jakie maja byc hasla ?:", "A - Latwe", "B - Trudne", "zaznaczone", "C - Latwe+trudne",
+                        "D - Nieokreslone", "ESC - Powrot"};
+  ASSERT_GE(told.size(), levels.size());
+  EXPECT_EQ(Texts(told.end() - static_cast<long>(levels.size()), told.end()), levels);
+}
+
 }  // namespace

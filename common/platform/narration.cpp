@@ -58,6 +58,7 @@ std::string Blanked(std::string_view cp437) {
   return out;
 }
 
+// The parts of `text` between runs of at least `minBlanks` blanks.
 std::vector<std::string> Split(std::string_view text, size_t minBlanks) {
   std::vector<std::string> parts;
   size_t pos = 0;
@@ -105,6 +106,8 @@ void Add(Item item) {
   if (!item.text.empty()) narration.pending.push_back(std::move(item));
 }
 
+// A text-screen row's texts: three blanks or more (or a frame glyph) part two of them,
+// as a menu bar's words or a label and its value stand apart.
 std::vector<Segment> Segments(const std::string& row) {
   std::vector<Segment> segments;
   const std::string blanked = Blanked(row);

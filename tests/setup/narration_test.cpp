@@ -2,6 +2,7 @@
 // as the marker moves, a menu's entries; nothing for a key that changes nothing.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -46,6 +47,14 @@ TEST(Narration, TheOptionsMenuReadsItsPromptAndEntries) {
   EXPECT_EQ(After(heard.polite, kMainScreen.size()),
             (Texts{"Wybierz opcje:", "Sterowanie gra", "Zerowanie listy wynikow", "Pokazanie notatki",
                    "Utworzenie notatki", "Zapisanie ustawien setupu", "Pokazanie opcji", "Powrot"}));
+}
+
+TEST(Narration, AnInstructionsPageIsReadLineByLine) {
+  const Texts polite = Narrated("i\r").polite;
+  const auto first = std::find(polite.begin(), polite.end(), "Jest to 90-prcentowa mutacja teleturnieju Vyx.");
+  ASSERT_NE(first, polite.end());
+  EXPECT_EQ(*(first + 1), "Gra polega na odgadywaniu hasel losowanych przez komputer.");
+  EXPECT_EQ(polite.back(), "premie pieniezna.");
 }
 
 }  // namespace

@@ -4,7 +4,6 @@
 #include <string>
 
 #include "game_state.h"
-#include "numbers/player_fields.h"
 #include "platform/narration.h"
 
 namespace {
@@ -17,7 +16,7 @@ struct Told {
 };
 Told told;
 
-std::string Name(int player) { return platform::SpokenText(PlayerName(player).View()); }
+std::string Spoken(const String255& name) { return platform::SpokenText(name.View()); }
 
 std::string CounterText(Counter counter, int16_t value) {
   const std::string number = std::to_string(value);
@@ -55,17 +54,18 @@ void DescribeErasedLetter(char letter) { platform::Describe("Cofnięto " + std::
 void DescribeTurn() {
   if (game.currentPlayer == told.player) return;
   told.player = game.currentPlayer;
-  platform::Describe("Teraz gra " + Name(game.currentPlayer));
+  platform::Describe("Teraz gra " + Spoken(game.currentName));
 }
 
 void DescribeCounter(Counter counter, int16_t player1, int16_t player2) {
   auto& last = told.counters[static_cast<int>(counter)];
   const int16_t values[2] = {player1, player2};
+  const String255* names[2] = {&game.playerName1, &game.playerName2};
   for (int i = 0; i < 2; ++i) {
     if (values[i] == last[i]) continue;
     const bool firstShown = last[i] == kUntold;  // the value a tournament starts with
     last[i] = values[i];
-    if (!firstShown) platform::Describe(Name(i + 1) + ": " + CounterText(counter, values[i]));
+    if (!firstShown) platform::Describe(Spoken(*names[i]) + ": " + CounterText(counter, values[i]));
   }
 }
 

@@ -52,9 +52,10 @@ EM_JS(double, vyx_web_seed, (), { return Module.vyxHost.seed === null ? -1 : Mod
 
 EM_JS(void, vyx_web_toggle_fullscreen, (), { Module.vyxHost.toggleFullscreen(); });
 
-// A text for the page's screen-reader regions (web/site/narration.js).
+// A text for the page's screen-reader regions (web/site/narration.js); a page
+// without them has no listener.
 EM_JS(void, vyx_web_narrate, (const char* text, int assertive), {
-  Module.vyxHost.narrate(UTF8ToString(text), !!assertive);
+  if (Module.vyxHost.narrate) Module.vyxHost.narrate(UTF8ToString(text), !!assertive);
 });
 
 namespace platform {

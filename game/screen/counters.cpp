@@ -6,7 +6,7 @@
 #include "platform/graphics.h"
 #include "platform/narration.h"
 #include "screen/descriptions.h"
-#include "screen.h"
+#include "screen/screen.h"
 
 namespace {
 

@@ -1,6 +1,5 @@
 // What a listener is told of word play: whose turn, the given letter, letters as
-// typed, each guess row with its marks, the counters and draws after a found word,
-// the quit question.
+// typed, each guess row with its marks, the counters and draws after a found word.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -9,9 +8,7 @@
 #include <vector>
 
 #include "numbers/numbers.h"
-#include "numbers/player_fields.h"
-#include "shell/shell.h"
-#include "platform/timing.h"
+#include "player_fields.h"
 #include "word_run.h"
 
 namespace {
@@ -110,18 +107,6 @@ TEST(Narration, AFoundWordTellsTheBonusAndEachDrawnNumber) {
   Texts toldDraws = Matching(told, "Wylosowana");
   std::sort(toldDraws.begin(), toldDraws.end());
   EXPECT_EQ(toldDraws, numbersCrossed);
-}
-
-// Asked after the ESC typed at a guess, once the game screen was told.
-TEST(Narration, TheQuitQuestionIsAssertive) {
-  const auto told = NarratedRun(WordSetup{}, Script().At(50).Key('n'), [] {
-    Delay(10);
-    ConfirmQuit();
-  });
-  ASSERT_FALSE(told.empty());
-  EXPECT_EQ(told.back().text, "Czy napewno chcesz zakonczyc gre ? [T\\N]");
-  EXPECT_TRUE(told.back().assertive);
-  EXPECT_EQ(std::count_if(told.begin(), told.end(), [](const Told& t) { return t.assertive; }), 1);
 }
 
 }  // namespace

@@ -121,9 +121,8 @@ std::vector<Segment> Segments(const std::string& row) {
 }
 
 int GlyphCount(const std::string& row) {
-  return static_cast<int>(std::count_if(row.begin(), row.end(), [](char ch) {
-    return ch != ' ' && IsGlyph(static_cast<uint8_t>(ch));
-  }));
+  return static_cast<int>(std::count_if(row.begin(), row.end(),
+                                        [](char ch) { return ch != ' ' && IsGlyph(static_cast<uint8_t>(ch)); }));
 }
 
 std::string RowBytes(const TextScreen& screen, int row) {
@@ -145,7 +144,8 @@ void TellRowChanges(const std::string& before, const std::string& now, bool asse
     return;
   }
   for (const auto& segment : fresh) {
-    const auto same = std::find_if(old.begin(), old.end(), [&](const Segment& o) { return o.column == segment.column; });
+    const auto same =
+        std::find_if(old.begin(), old.end(), [&](const Segment& o) { return o.column == segment.column; });
     if (same != old.end() && same->text == segment.text) continue;
     std::string_view told = segment.text;
     if (same != old.end() && told.starts_with(same->text)) told.remove_prefix(same->text.size());
@@ -173,7 +173,8 @@ std::vector<Item> InReadingOrder(std::vector<Item> items) {
   auto from = items.begin();
   while (from != items.end()) {
     const auto to = std::find_if(from, items.end(), [](const Item& item) { return !item.drawn; });
-    std::stable_sort(from, to, [](const Item& a, const Item& b) { return std::pair(a.y, a.x) < std::pair(b.y, b.x); });
+    std::stable_sort(from, to,
+                     [](const Item& a, const Item& b) { return std::pair(a.y, a.x) < std::pair(b.y, b.x); });
     from = to == items.end() ? to : to + 1;
   }
   std::vector<Item> lines;

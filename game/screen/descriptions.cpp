@@ -21,18 +21,24 @@ std::string Spoken(const String255& name) { return platform::SpokenText(name.Vie
 std::string CounterText(Counter counter, int16_t value) {
   const std::string number = std::to_string(value);
   switch (counter) {
-    case Counter::Bonus: return "premia " + number + " zł";
-    case Counter::Money: return "pieniądze " + number + " zł";
-    case Counter::RedBalls: return "czerwone kule " + number;
+    case Counter::Bonus:
+      return "premia " + number + " zł";
+    case Counter::Money:
+      return "pieniądze " + number + " zł";
+    case Counter::RedBalls:
+      return "czerwone kule " + number;
   }
   return number;
 }
 
 const char* MarkText(int16_t mark) {
   switch (mark) {
-    case Exact: return "na miejscu";
-    case Misplaced: return "jest w haśle";
-    default: return "nie ma";
+    case Exact:
+      return "na miejscu";
+    case Misplaced:
+      return "jest w haśle";
+    default:
+      return "nie ma";
   }
 }
 

@@ -19,14 +19,14 @@ using Texts = std::vector<std::string>;
 std::vector<Told> Narrated(const std::function<void()>& body, bool graphics = true) {
   TestFolder folder(kGraphicsFiles);
   platform::HeadlessDevice device;
-  EXPECT_EQ(RunHeadless(device, [&] {
-              if (graphics) {
-                int16_t driver = 0, mode = 0;
-                InitGraph(driver, mode, "");
-              }
-              body();
-            }).exitCode,
-            0);
+  const auto program = [&] {
+    if (graphics) {
+      int16_t driver = 0, mode = 0;
+      InitGraph(driver, mode, "");
+    }
+    body();
+  };
+  EXPECT_EQ(RunHeadless(device, program).exitCode, 0);
   return device.Narrated();
 }
 
@@ -49,9 +49,9 @@ TEST(SpokenText, TheWordsAsAListenerHearsThem) {
       {"A - Start", "A - Start"},
       {"Gracz:      Premia:      Pieniadze:", "Gracz: Premia: Pieniadze:"},
       {"  Teraz gra ", "Teraz gra"},
-      {"\xAF  Tak", "Tak"},                 // the menu marker
-      {"\xB1\xB1 Vyx \xB1\xB1", "Vyx"},     // the frame's shade
-      {"Caf\x82", "Caf\xC3\xA9"},           // a code page letter as UTF-8
+      {"\xAF  Tak", "Tak"},                          // the menu marker
+      {"\xB1\xB1 Vyx \xB1\xB1", "Vyx"},              // the frame's shade
+      {"Caf\x82", "Caf\xC3\xA9"},                    // a code page letter as UTF-8
       {"A - Latwe   \xFB", "A - Latwe zaznaczone"},  // the option in force
       {"\xB1\xB1\xB1", ""},
   };

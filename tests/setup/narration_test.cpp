@@ -12,8 +12,8 @@ namespace {
 
 using Texts = std::vector<std::string>;
 
-const Texts kMainScreen = {"Opcje", "Ustawienia", "Instrukcja", "Wyjscie",
-                           "Vyx", "Autor: Ilmar Bodrun", "PC 1996 3", "Ustawienia parametrow gry"};
+const Texts kMainScreen = {"Opcje", "Ustawienia",          "Instrukcja", "Wyjscie",
+                           "Vyx",   "Autor: Ilmar Bodrun", "PC 1996 3",  "Ustawienia parametrow gry"};
 
 struct Heard {
   Texts polite, assertive;
@@ -23,7 +23,8 @@ Heard Narrated(std::string_view keys) {
   SetupRun run;
   run.Stop(keys);
   Heard heard;
-  for (const auto& told : run.Device().Narrated()) (told.assertive ? heard.assertive : heard.polite).push_back(told.text);
+  for (const auto& told : run.Device().Narrated())
+    (told.assertive ? heard.assertive : heard.polite).push_back(told.text);
   return heard;
 }
 

@@ -20,8 +20,8 @@ Texts Told(const platform::HeadlessDevice& device) {
 }
 
 const Texts kCredits = {"Ilmar Bodrun", "Prezentuje", "Gre", "Vyx", "1996", "C++", "20"};
-const Texts kMainMenu = {"Vyx",           "Autor: Ilmar Bodrun", "A - Start",
-                         "B - Ustawienia", "C - Lista wynikow",   "ESC - Wyjscie"};
+const Texts kMainMenu = {"Vyx",          "Autor: Ilmar Bodrun", "A - Start", "B - Ustawienia", "C - Lista wynikow",
+                         "ESC - Wyjscie"};
 
 Texts Joined(std::initializer_list<Texts> parts) {
   Texts all;
@@ -45,8 +45,8 @@ TEST(Narration, ASkippedTitleToldOnlyTheMenu) {
 TEST(Narration, TheScoreListByLinesAndTheMenuAgainAfterIt) {
   VyxRun run;
   run.Stop(SkipTitle().After(200).Key('c').After(500).Key(' '), 500);
-  const Texts scores = {"Lista wynikow", "Ktos - 3000", "Ktos - 2000", "Ktos - 1500", "Ktos - 1300",
-                        "Ktos - 1100"};
+  const Texts scores = {"Lista wynikow", "Ktos - 3000", "Ktos - 2000",
+                        "Ktos - 1500",   "Ktos - 1300", "Ktos - 1100"};
   EXPECT_EQ(Told(run.Device()), Joined({kMainMenu, scores, kMainMenu}));
 }
 
@@ -55,8 +55,8 @@ TEST(Narration, TheSettingsMenuSaysWhichOptionIsInForce) {
   VyxRun run;
   run.Stop(SkipTitle().After(200).Key('b').After(300).Key('a').After(300).Key('b').After(300).Key('a'), 500);
   const Texts told = Told(run.Device());
-  const Texts levels = {"Jakie maja byc hasla ?:", "A - Latwe", "B - Trudne", "zaznaczone", "C - Latwe+trudne",
-                        "D - Nieokreslone", "ESC - Powrot"};
+  const Texts levels = {"Jakie maja byc hasla ?:", "A - Latwe",        "B - Trudne",  "zaznaczone",
+                        "C - Latwe+trudne",        "D - Nieokreslone", "ESC - Powrot"};
   ASSERT_GE(told.size(), levels.size());
   EXPECT_EQ(Texts(told.end() - static_cast<long>(levels.size()), told.end()), levels);
 }

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <map>
 #include <string>
 #include <utility>
 #include <vector>
@@ -28,9 +27,16 @@ struct Segment {
   std::string text;  // code page 437, glyphs blanked
 };
 
+// A graphics text on the picture, where it was drawn. A screen holds a few dozen: a
+// list is enough, and keeps the page's program small.
+struct ShownText {
+  int x = 0, y = 0;
+  std::string text;  // code page 437
+};
+
 struct NarrationState {
   std::vector<Item> pending;
-  std::map<std::pair<int, int>, std::string> shownTexts;  // graphics text by position
+  std::vector<ShownText> shownTexts;
   int untold = 0;
   int asking = 0;
   bool textQuestion = false;  // the text screen shows a question since the last tell
@@ -170,15 +176,21 @@ void TellTextScreen() {
 // Drawn texts between two descriptions go top to bottom, left to right; the texts
 // of one line are read as one (a name and its score).
 std::vector<Item> InReadingOrder(std::vector<Item> items) {
-  auto from = items.begin();
-  while (from != items.end()) {
-    const auto to = std::find_if(from, items.end(), [](const Item& item) { return !item.drawn; });
-    std::stable_sort(from, to,
-                     [](const Item& a, const Item& b) { return std::pair(a.y, a.x) < std::pair(b.y, b.x); });
-    from = to == items.end() ? to : to + 1;
+  std::vector<Item> ordered;
+  size_t runStart = 0;  // the drawn texts since the last description
+  for (auto& item : items) {
+    if (!item.drawn) {
+      ordered.push_back(std::move(item));
+      runStart = ordered.size();
+      continue;
+    }
+    // After every text above it, or left of it on its line: drawn order among equals.
+    auto at = ordered.begin() + static_cast<long>(runStart);
+    while (at != ordered.end() && std::pair(at->y, at->x) <= std::pair(item.y, item.x)) ++at;
+    ordered.insert(at, std::move(item));
   }
   std::vector<Item> lines;
-  for (auto& item : items) {
+  for (auto& item : ordered) {
     if (!lines.empty() && item.drawn && lines.back().drawn && lines.back().y == item.y) {
       lines.back().text += ' ' + item.text;
       lines.back().assertive = lines.back().assertive || item.assertive;
@@ -208,14 +220,20 @@ std::string SpokenText(std::string_view cp437) {
 
 void NoteDrawnText(int x, int y, std::string_view text, bool erasing) {
   if (narration.untold > 0) return;
-  const auto where = std::pair(x, y);
-  const auto shown = narration.shownTexts.find(where);
+  auto& shownTexts = narration.shownTexts;
+  const auto shown =
+      std::find_if(shownTexts.begin(), shownTexts.end(), [&](const ShownText& s) { return s.x == x && s.y == y; });
+  const bool same = shown != shownTexts.end() && shown->text == text;
   if (erasing) {
-    if (shown != narration.shownTexts.end() && shown->second == text) narration.shownTexts.erase(shown);
+    if (same) shownTexts.erase(shown);
     return;
   }
-  if (shown != narration.shownTexts.end() && shown->second == text) return;
-  narration.shownTexts[where] = std::string(text);
+  if (same) return;
+  if (shown != shownTexts.end()) {
+    shown->text = std::string(text);
+  } else {
+    shownTexts.push_back({x, y, std::string(text)});
+  }
   Add({true, x, y, SpokenText(text), narration.asking > 0});
 }
 

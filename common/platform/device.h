@@ -50,6 +50,11 @@ class Device {
   // question that waits for an answer. Only a backend with a screen reader speaks it.
   virtual void Narrate(std::string_view, bool /*assertive*/) {}
 
+  // The program ends with an error line (called before Shutdown): a device whose
+  // screen goes away at Shutdown (a window) keeps the line shown until the player
+  // dismisses it.
+  virtual void KeepErrorShown() {}
+
   // Called once when the program ends, whatever the exit path: restore the
   // terminal or close the window; what the text screen shows should stay readable.
   virtual void Shutdown() = 0;

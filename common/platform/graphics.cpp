@@ -1,16 +1,16 @@
 #include "graphics.h"
 
-#include <fstream>
 #include <optional>
 #include <sstream>
 #include <string>
 
 #include "device.h"
+#include "error_line.h"
 #include "font_bitmap.h"
 #include "font_stroked.h"
 #include "narration.h"
-#include "program.h"
 #include "raster.h"
+#include "regular_file.h"
 
 namespace platform {
 namespace {
@@ -52,7 +52,11 @@ std::string InFolder(const std::string& folder, const char* name) {
 }
 
 std::optional<DriverDescription> ReadDriver(const std::string& path) {
-  std::ifstream file(path);
+  // A driver file is a few lines; anything longer is not one.
+  constexpr size_t kMaxDriverFile = 4096;
+  const auto bytes = ReadRegularFile(path, kMaxDriverFile);
+  if (!bytes) return std::nullopt;
+  std::istringstream file(*bytes);
   std::string magic, driverLine, modeLine;
   if (!std::getline(file, magic) || magic != kDriverMagic || !std::getline(file, driverLine) ||
       !std::getline(file, modeLine))

@@ -16,15 +16,12 @@
 
 namespace {
 
-// The error line waits until the terminal is restored, so it stays readable.
-std::string pendingError;
-
 // Every service starts a run as at a program's start; the services do not know
 // of program runs, this is the one place that resets them.
 void ResetRun() {
   platform::ResetService();
   platform::RestartSchedule();
-  pendingError.clear();
+  platform::ClearPendingError();
   RandSeed(1);
   platform::ClearKeys();
   platform::ResetConsole();
@@ -41,25 +38,14 @@ bool SameFile(int fd1, int fd2) {
 
 // Once on standard error, unless the screen's text went there already.
 void PrintPendingError(const platform::Device& device) {
-  if (pendingError.empty()) return;
+  const std::string& line = platform::PendingErrorLine();
+  if (line.empty()) return;
   if (device.ConsoleTextOnStdout() && SameFile(STDOUT_FILENO, STDERR_FILENO)) return;
-  std::fputs(pendingError.c_str(), stderr);
+  std::fputs(line.c_str(), stderr);
   std::fflush(stderr);
 }
 
 }  // namespace
-
-void RunError(int code, const std::string& where) {
-  char line[512];
-  std::snprintf(line, sizeof line, "Runtime error %03d at %s.", code, where.c_str());
-  EndWithError(code, line);
-}
-
-void EndWithError(int code, const std::string& line) {
-  WriteLn(line);
-  pendingError = line + "\n";
-  Halt(code);
-}
 
 int RunProgram(platform::Device& device, const std::function<void()>& body) {
   platform::SetDevice(&device);
@@ -69,6 +55,7 @@ int RunProgram(platform::Device& device, const std::function<void()>& body) {
     body();
   } catch (const HaltRequest& halt) {
     code = halt.code;
+    if (!platform::PendingErrorLine().empty()) device.KeepErrorShown();
   } catch (...) {
     device.Shutdown();
     platform::SetDevice(nullptr);

@@ -8,6 +8,7 @@
 #include "error_line.h"
 #include "font_bitmap.h"
 #include "font_stroked.h"
+#include "narration.h"
 #include "raster.h"
 #include "regular_file.h"
 
@@ -113,6 +114,7 @@ void InitGraph(int16_t& driver, int16_t& mode, std::string_view path) {
   mode = static_cast<int16_t>(description->mode);
   state.active = true;
   platform::ClearFrame(0);
+  platform::ForgetDrawnTexts();
 }
 
 void CloseGraph() {
@@ -124,6 +126,7 @@ void CloseGraph() {
 void ClearDevice() {
   platform::RequireGraphics();
   platform::ClearFrame(state.background);
+  platform::ForgetDrawnTexts();
 }
 
 void SetBkColor(int colour) {
@@ -174,6 +177,7 @@ void SetTextStyle(int font, int, int size) {
 
 void OutTextXY(int x, int y, std::string_view text) {
   platform::RequireGraphics();
+  platform::NoteDrawnText(x, y, text, state.colour == state.background);
   if (const auto* font = platform::StrokedFontInForce()) {
     platform::DrawStrokedText(*font, x, y, state.size, text, state.colour);
   } else {

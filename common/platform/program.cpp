@@ -9,6 +9,7 @@
 #include "graphics.h"
 #include "keyboard.h"
 #include "mouse_driver.h"
+#include "narration.h"
 #include "random.h"
 #include "service.h"
 #include "timing.h"
@@ -26,6 +27,8 @@ void ResetRun() {
   platform::ResetConsole();
   platform::ResetMouseDriver();
   platform::ResetGraphics();
+  platform::ResetNarration();
+  platform::SetBeforeShowing(platform::TellNarration);
 }
 
 bool SameFile(int fd1, int fd2) {
@@ -58,6 +61,7 @@ int RunProgram(platform::Device& device, const std::function<void()>& body) {
     platform::SetDevice(nullptr);
     throw;
   }
+  platform::TellNarration();  // the last screen: an error line, "Koniec programu."
   device.Shutdown();
   platform::SetDevice(nullptr);
   PrintPendingError(device);

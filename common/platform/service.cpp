@@ -9,12 +9,20 @@ namespace {
 bool breakRequested = false;
 bool closeRequested = false;
 std::function<void()> closeHandler;
+void (*beforeShowing)() = nullptr;
 }  // namespace
+
+void SetBeforeShowing(void (*step)()) { beforeShowing = step; }
+
+void BeforeShowing() {
+  if (beforeShowing) beforeShowing();
+}
 
 void RequestBreak() { breakRequested = true; }
 void RequestClose() { closeRequested = true; }
 
 void Service(int maxWaitMs) {
+  BeforeShowing();
   CurrentDevice().Poll(maxWaitMs);
   if (breakRequested) {
     breakRequested = false;

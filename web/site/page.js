@@ -131,6 +131,7 @@ function makeHost(name, files) {
       if (page.firstPictureMs === null) page.firstPictureMs = performance.now();
     },
     setCursorVisible(visible) { canvas.style.cursor = visible ? "default" : "none"; },
+    narrate(text, assertive) { narration.say(text, assertive); },
     toggleFullscreen,
     // The program waits up to `ms`; input ends the wait at once.
     waitForInput(ms, wake) {
@@ -232,7 +233,7 @@ for (const button of choices.querySelectorAll("button")) {
 function programRuns() { return host && host.running; }
 
 document.addEventListener("keydown", (event) => {
-  if (!programRuns() || event.target === upload) return;
+  if (!programRuns() || event.target instanceof HTMLInputElement) return;  // the upload, the switch
   // The browser keeps its own full-screen and developer keys.
   if (event.key === "F11" || event.key === "F12") return;
   event.preventDefault();

@@ -7,10 +7,12 @@
 
 namespace {
 
-constexpr ProgramUsage kUsage{"Vyx", R"(Usage: Vyx [--help | --version]
+constexpr ProgramUsage kUsage{"Vyx", R"(Usage: Vyx [--window | --help | --version]
 
 Vyx is a Polish word-guessing quiz for two players, or one player against the
-computer, in a 640x480 window. It takes no arguments when it plays.
+computer, in a 640x480 window. It takes no arguments when it plays; with
+--window (as the desktop menu starts it) an error that ends Vyx before its
+first picture also shows in the window, until a key.
 
 Game folder: the current folder. It must hold SETUP.GRA (options and score
 list, written when the game is left), the word lists Vyx1.dat and Vyx2.dat, and
@@ -32,7 +34,9 @@ constexpr platform::SdlWindowRole kWindow{"Vyx", "Vyx", "Vyx", false, window_ico
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (const auto answered = AnswerArguments(argc, argv, kUsage)) return *answered;
+  bool window = false;
+  if (const auto answered = AnswerArguments(argc, argv, kUsage, &window)) return *answered;
   platform::SdlDevice device(kWindow);
+  if (window) device.ShowEarlyErrorsInAWindow();
   return RunProgram(device, VyxMain);
 }

@@ -16,7 +16,7 @@ struct Program {
   const char* name;
   const char* switches;  // the usage line's
 };
-const Program kPrograms[] = {{"vyx", "Vyx", "[--help | --version]"},
+const Program kPrograms[] = {{"vyx", "Vyx", "[--window | --help | --version]"},
                              {"vyx-setup", "SETUP", "[--window | --help | --version]"},
                              {"vyx-zordan", "ZORDAN", "[--window | --help | --version]"}};
 

@@ -48,9 +48,9 @@ class VyxWindow : public XvfbTest {
     folder_->WriteFile(kSettingsFileName, settings_);
   }
 
-  void Start() {
+  void Start(const std::string& mode = "") {
     started_ = std::chrono::steady_clock::now();
-    vyx_.emplace(kVyx, "", folder_->Path());
+    vyx_.emplace(kVyx, mode, folder_->Path());
     FindVyxWindow();
     ASSERT_EQ(rect_.width, 640);
     ASSERT_EQ(rect_.height, 480);
@@ -133,9 +133,9 @@ TEST_F(VyxWindow, AFailedSaveOnLeavingStaysInTheWindowUntilAKey) {
   EXPECT_EQ(vyx_->ErrorOutput(), line + "\n");
 }
 
-// Away from a terminal (standard output and error are pipes here, as from a desktop
-// menu), an error before the first picture opens a window for its line.
-TEST_F(VyxWindow, AStartUpErrorAwayFromATerminalStaysInAWindowUntilAKey) {
+// Started as the desktop menu starts it, an error before the first picture opens a
+// window for its line; without --window it stays on standard output (the other tests).
+TEST_F(VyxWindow, WithWindowAStartUpErrorStaysInAWindowUntilAKey) {
   const std::string line = "Runtime error 002 at Reset(SETUP.GRA).";
   platform::HeadlessDevice device;
   RunHeadless(device, [&] { WriteLn(line); });
@@ -145,7 +145,7 @@ TEST_F(VyxWindow, AStartUpErrorAwayFromATerminalStaysInAWindowUntilAKey) {
   expected.resize(640 * 480, platform::kPalette[0]);
 
   std::filesystem::remove(folder_->Path() / kSettingsFileName);
-  Start();
+  Start("--window");
   EXPECT_TRUE(Shows(expected, Ms(8000))) << "the error line is not in the window";
   EXPECT_EQ(vyx_->WaitForExit(Ms(300)), std::nullopt) << "the window did not wait";
   Key("space");

@@ -358,10 +358,7 @@ void SdlDevice::Paste(char* text) {
 }
 
 void SdlDevice::KeepErrorShown() {
-  // Started from a desktop menu, with no terminal to print to, an error before the
-  // first picture (no SETUP.GRA, say) would vanish unread: it gets a window too.
-  const bool noTerminal = !isatty(STDOUT_FILENO) && !isatty(STDERR_FILENO);
-  if (!window_ && !windowFailed_ && noTerminal) OpenWindow(false);
+  if (!window_ && !windowFailed_ && earlyErrorsInWindow_) OpenWindow(false);
   if (!window_) return;
   graphics_ = false;  // the line is on the text screen
   for (;;) {

@@ -50,6 +50,9 @@ class SdlDevice : public Device {
   void Shutdown() override;
   // Until a key, a click or the close button (or SIGTERM, SIGHUP), when the window is open.
   void KeepErrorShown() override;
+  // Started from a desktop menu, with no terminal to read: an error before the
+  // window opened opens it for the error line.
+  void ShowEarlyErrorsInAWindow() { earlyErrorsInWindow_ = true; }
   // Text written before the window exists goes to standard output.
   bool ConsoleTextOnStdout() const override { return textOnStdout_; }
 
@@ -95,6 +98,7 @@ class SdlDevice : public Device {
   enum class Video { NotStarted, Running, Failed } video_ = Video::NotStarted;
   SDL_Window* window_ = nullptr;
   bool windowFailed_ = false;
+  bool earlyErrorsInWindow_ = false;
   bool textOnStdout_ = false;  // the last console text went to standard output
   std::unique_ptr<SdlPresenter> presenter_;
   bool graphics_ = false;

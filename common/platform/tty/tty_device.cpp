@@ -17,6 +17,7 @@
 #include <thread>
 
 #include "platform/cp437.h"
+#include "platform/key_down.h"
 #include "platform/keyboard.h"
 #include "tty_colours.h"
 #include "tty_curses.h"
@@ -268,13 +269,7 @@ void TtyDevice::ReadPendingInput() {
       shownValid_ = false;
       continue;
     }
-    const DosKey key = TranslateTerminalKey(isKeyCode, value);
-    switch (key.kind) {
-      case DosKey::Character: PushKey(key.code); break;
-      case DosKey::Extended: PushExtendedKey(key.code); break;
-      case DosKey::Break: RequestBreak(); break;
-      case DosKey::None: break;
-    }
+    DeliverKeyDown(TranslateTerminalKey(isKeyCode, value));
   }
   // Readable but nothing came: the terminal has closed (end of file).
   int waiting = 0;

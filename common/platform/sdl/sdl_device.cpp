@@ -16,9 +16,9 @@
 
 #include "platform/console.h"
 #include "platform/cp437.h"
+#include "platform/error_line.h"
 #include "platform/key_down.h"
 #include "platform/keyboard.h"
-#include "platform/error_line.h"
 #include "platform/raster.h"
 #include "platform/text_screen_picture.h"
 #include "platform/utf8.h"

@@ -19,11 +19,11 @@
 #include "platform/cp437.h"
 #include "platform/key_down.h"
 #include "platform/keyboard.h"
+#include "platform/text_screen_lines.h"
+#include "platform/utf8.h"
 #include "tty_colours.h"
 #include "tty_curses.h"
 #include "tty_keys.h"
-#include "platform/text_screen_lines.h"
-#include "platform/utf8.h"
 #include "tty_terminfo.h"
 
 namespace platform {

@@ -17,7 +17,8 @@ int left = 0, top = 0, right = kTextColumns - 1, bottom = kTextRows - 1;
 // The line typed before, which Ctrl-D and Ctrl-F bring back.
 std::string previousLine;
 
-void Touch() { ++screen.version; }
+// A new version tells the backend to draw the screen again.
+void MarkScreenChanged() { ++screen.version; }
 
 void BlankRow(int row) {
   for (int x = left; x <= right; ++x) screen.cells[row][x] = TextCell{' ', attr, startColours};
@@ -73,7 +74,7 @@ void ResetConsole() {
     for (auto& cell : row) cell = TextCell{};
   screen.cursorX = screen.cursorY = 0;
   previousLine.clear();
-  Touch();
+  MarkScreenChanged();
 }
 
 }  // namespace platform
@@ -84,7 +85,7 @@ void ClrScr() {
   for (int y = top; y <= bottom; ++y) BlankRow(y);
   screen.cursorX = left;
   screen.cursorY = top;
-  Touch();
+  MarkScreenChanged();
 }
 
 void GotoXY(int x, int y) {
@@ -94,7 +95,7 @@ void GotoXY(int x, int y) {
   if (cx == screen.cursorX && cy == screen.cursorY) return;
   screen.cursorX = cx;
   screen.cursorY = cy;
-  Touch();
+  MarkScreenChanged();
 }
 
 int WhereX() { return screen.cursorX - left + 1; }
@@ -118,12 +119,12 @@ void Window(int x1, int y1, int x2, int y2) {
   bottom = y2 - 1;
   screen.cursorX = left;
   screen.cursorY = top;
-  Touch();
+  MarkScreenChanged();
 }
 
 void Write(std::string_view text) {
   for (char ch : text) PutByte(static_cast<uint8_t>(ch));
-  Touch();
+  MarkScreenChanged();
   CurrentDevice().TextWritten(text);
 }
 
@@ -156,7 +157,7 @@ void ReadLn(String255& line) {
     echo(" ");
     screen.cursorX = right;
     --screen.cursorY;
-    Touch();
+    MarkScreenChanged();
   };
   auto bringBack = [&](size_t count) {
     while (count-- > 0 && typed.size() < previousLine.size() && typed.size() < kMaxLine) {

@@ -1,5 +1,5 @@
 #pragma once
-// The one interface a display backend implements (sdl, tty, headless).
+// The one interface a display backend implements (sdl, tty, web, headless).
 // Game code never sees it: it calls the DOS-named services, which use the
 // current device to show the screen, take input and keep time.
 #include <cstdint>

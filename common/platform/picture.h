@@ -1,8 +1,8 @@
 #pragma once
 // The 640x480 picture a display backend shows, and the mouse driver's
 // coordinates on it. Pure arithmetic, shared by the window and the web page.
-#include "platform/fonts.h"
 #include "platform/raster.h"
+#include "platform/text_screen_picture.h"
 
 namespace platform::picture {
 

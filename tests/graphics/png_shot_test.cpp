@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "graphics_fixture.h"
-#include "platform/fonts.h"
+#include "platform/text_screen_picture.h"
 #include "png_read.h"
 #include "png_shot.h"
 

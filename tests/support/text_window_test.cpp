@@ -1,8 +1,8 @@
 #include "text_window_test.h"
 
 #include "platform/console.h"
-#include "platform/fonts.h"
 #include "platform/raster.h"
+#include "platform/text_screen_picture.h"
 
 std::vector<uint32_t> TextScreenPicture() {
   std::vector<uint8_t> indices(platform::kTextPixelWidth * platform::kTextPixelHeight);

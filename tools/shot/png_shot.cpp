@@ -6,8 +6,8 @@
 #include <fstream>
 #include <vector>
 
-#include "platform/fonts.h"
 #include "platform/raster.h"
+#include "platform/text_screen_picture.h"
 
 namespace {
 

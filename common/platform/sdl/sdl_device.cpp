@@ -16,11 +16,11 @@
 
 #include "platform/console.h"
 #include "platform/cp437.h"
-#include "platform/fonts.h"
+#include "platform/error_line.h"
 #include "platform/key_down.h"
 #include "platform/keyboard.h"
-#include "platform/error_line.h"
 #include "platform/raster.h"
+#include "platform/text_screen_picture.h"
 #include "platform/utf8.h"
 #include "sdl_connection.h"
 #include "sdl_keys.h"

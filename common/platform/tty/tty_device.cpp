@@ -17,12 +17,13 @@
 #include <thread>
 
 #include "platform/cp437.h"
+#include "platform/key_down.h"
 #include "platform/keyboard.h"
+#include "platform/text_screen_lines.h"
+#include "platform/utf8.h"
 #include "tty_colours.h"
 #include "tty_curses.h"
 #include "tty_keys.h"
-#include "platform/text_screen_lines.h"
-#include "platform/utf8.h"
 #include "tty_terminfo.h"
 
 namespace platform {
@@ -112,25 +113,19 @@ chtype NarrowGlyph(uint8_t code) {
   }
 }
 
-// A terminfo string capability, or nullptr when the terminal has none.
-const char* Capability(const char* name) {
-  const char* value = tigetstr(const_cast<char*>(name));
-  return value != nullptr && value != reinterpret_cast<char*>(-1) && *value ? value : nullptr;
-}
-
 // Whether the terminal keeps the program's screen apart from the shell's
 // (and so takes the program's screen away at the end).
-bool HasAlternateScreen() { return Capability("rmcup") != nullptr; }
+bool HasAlternateScreen() { return TerminfoString("rmcup") != nullptr; }
 
 // Bracketed paste: the terminal marks a paste's start and end, so that a paste is
 // told from typing. Where the terminal description has all four strings.
 constexpr int kPasteStartKey = KEY_MAX + 1, kPasteEndKey = KEY_MAX + 2;
 
 bool UseBracketedPaste() {
-  const char* on = Capability("BE");
-  const char* start = Capability("PS");
-  const char* end = Capability("PE");
-  if (!on || !Capability("BD") || !start || !end) return false;
+  const char* on = TerminfoString("BE");
+  const char* start = TerminfoString("PS");
+  const char* end = TerminfoString("PE");
+  if (!on || !TerminfoString("BD") || !start || !end) return false;
   if (define_key(start, kPasteStartKey) != OK || define_key(end, kPasteEndKey) != OK) return false;
   putp(on);
   std::fflush(stdout);
@@ -139,7 +134,7 @@ bool UseBracketedPaste() {
 
 // Moves the terminal's cursor, after curses has ended.
 void PlaceCursor(int row, int column) {
-  if (const char* move = Capability("cup")) putp(tiparm(move, row, column));
+  if (const char* move = TerminfoString("cup")) putp(tiparm(move, row, column));
   std::fflush(stdout);
 }
 
@@ -268,13 +263,7 @@ void TtyDevice::ReadPendingInput() {
       shownValid_ = false;
       continue;
     }
-    const DosKey key = TranslateTerminalKey(isKeyCode, value);
-    switch (key.kind) {
-      case DosKey::Character: PushKey(key.code); break;
-      case DosKey::Extended: PushExtendedKey(key.code); break;
-      case DosKey::Break: RequestBreak(); break;
-      case DosKey::None: break;
-    }
+    DeliverKeyDown(TranslateTerminalKey(isKeyCode, value));
   }
   // Readable but nothing came: the terminal has closed (end of file).
   int waiting = 0;
@@ -364,7 +353,7 @@ void TtyDevice::Shutdown() {
   if (!terminalGone_) Redraw();  // what the program wrote last, its closing text too
   active_ = false;
   if (mousePresent_) mousemask(0, nullptr);
-  if (bracketedPaste_) putp(Capability("BD"));
+  if (bracketedPaste_) putp(TerminfoString("BD"));
   const bool alternateScreen = HasAlternateScreen();
   endwin();
   ReleaseBreakSignals();

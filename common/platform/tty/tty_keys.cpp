@@ -22,25 +22,25 @@ constexpr uint8_t kCtrlC = 3, kEnter = 13, kBackspace = 8, kDelete = 127;
 
 }  // namespace
 
-DosKey TranslateTerminalKey(bool isKeyCode, wint_t value) {
+KeyDown TranslateTerminalKey(bool isKeyCode, wint_t value) {
   if (isKeyCode) {
     const int key = static_cast<int>(value);
-    if (key == KEY_ENTER) return {DosKey::Character, kEnter};
-    if (key == KEY_BACKSPACE) return {DosKey::Character, kBackspace};
+    if (key == KEY_ENTER) return {KeyDown::Key, kEnter};
+    if (key == KEY_BACKSPACE) return {KeyDown::Key, kBackspace};
     for (const auto& [curses, scan] : kExtendedKeys)
-      if (key == curses) return {DosKey::Extended, scan};
+      if (key == curses) return {KeyDown::Extended, scan};
     if (key >= KEY_F(1) && key <= KEY_F(kFunctionKeys))
-      return {DosKey::Extended, static_cast<uint8_t>(kScanF1 + key - KEY_F(1))};
+      return {KeyDown::Extended, static_cast<uint8_t>(kScanF1 + key - KEY_F(1))};
     return {};
   }
   // Ctrl-C arrives as a byte (raw mode); on a terminal it is the break key.
-  if (value == kCtrlC) return {DosKey::Break, kCtrlC};
-  if (value == '\r' || value == '\n') return {DosKey::Character, kEnter};
-  if (value == kDelete) return {DosKey::Character, kBackspace};
-  if (value < 0x20) return {DosKey::Character, static_cast<uint8_t>(value)};  // Esc, Tab, Ctrl+letter
+  if (value == kCtrlC) return {KeyDown::Break};
+  if (value == '\r' || value == '\n') return {KeyDown::Key, kEnter};
+  if (value == kDelete) return {KeyDown::Key, kBackspace};
+  if (value < 0x20) return {KeyDown::Key, static_cast<uint8_t>(value)};  // Esc, Tab, Ctrl+letter
   const int code = UnicodeToCp437(static_cast<char32_t>(value));
   if (code < 0) return {};
-  return {DosKey::Character, static_cast<uint8_t>(code)};
+  return {KeyDown::Key, static_cast<uint8_t>(code)};
 }
 
 }  // namespace platform

@@ -7,11 +7,15 @@
 
 namespace platform {
 
+const char* TerminfoString(const char* name) {
+  const char* value = tigetstr(const_cast<char*>(name));
+  return value != nullptr && value != reinterpret_cast<char*>(-1) && *value ? value : nullptr;
+}
+
 const char* ScreenTerminalProblem() {
   int status = 0;
   if (setupterm(nullptr, STDOUT_FILENO, &status) != OK) return "this terminal type (TERM) is not known.";
-  const char* move = tigetstr(const_cast<char*>("cup"));
-  const bool placesCursor = move != nullptr && move != reinterpret_cast<char*>(-1) && *move;
+  const bool placesCursor = TerminfoString("cup") != nullptr;
   del_curterm(cur_term);
   return placesCursor ? nullptr : "this terminal type (TERM) cannot place the cursor.";
 }

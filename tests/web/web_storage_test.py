@@ -52,17 +52,24 @@ class SettingsInTheBrowsersStorage(WebTest):
         self.expect_picture("zordan-question")
         self.page.press("t")
         self.assertEqual(self.wait_until_ended(), (0, "Koniec programu."))
-        self.assertIn("kod wyjscia 0", self.page.evaluate("document.getElementById('status').textContent"))
+        self.assertIn("kod wyjścia 0", self.page.evaluate("document.getElementById('status').textContent"))
         self.assertEqual(self.download(), settings_record())
 
     def test_without_a_storage_a_save_fails_as_a_full_disk(self):
-        self.page.send("Page.addScriptToEvaluateOnNewDocument", {"source": (
-            "Object.defineProperty(window, 'indexedDB', {get() { throw new Error('no IndexedDB'); }});")})
-        self.open_page("")
-        self.assertIn("niedostepna", self.page.evaluate("document.getElementById('message').textContent"))
-        self.skip_title()
-        self.page.press("Escape")
-        self.assertEqual(self.wait_until_ended(), (101, "Runtime error 101 at Close(SETUP.GRA)."))
+        for case, script in (("refused", "Object.defineProperty(window, 'indexedDB', {get() {"
+                                          " throw new Error('no IndexedDB'); }});"),
+                             ("missing", "delete window.indexedDB; delete Window.prototype.indexedDB;"
+                                         " Object.defineProperty(window, 'indexedDB', {value: undefined});")):
+            with self.subTest(case=case):
+                self.start_browser(SITE)
+                self.page.send("Page.addScriptToEvaluateOnNewDocument", {"source": script})
+                self.open_page("")
+                self.assertIn("niedostępna", self.page.evaluate("document.getElementById('message').textContent"))
+                self.skip_title()
+                self.page.press("Escape")
+                self.assertEqual(self.wait_until_ended(), (101, "Runtime error 101 at Close(SETUP.GRA)."))
+                # The download still offers a record: the site's default, as nothing was stored.
+                self.assertEqual(self.download(), settings_record())
 
     def test_a_bad_upload_is_refused_and_the_stored_file_kept(self):
         self.open_page("")
@@ -73,8 +80,8 @@ class SettingsInTheBrowsersStorage(WebTest):
         long_name[2] = 200
         long_note = bytearray(UPLOADED)
         long_note[69] = 121
-        cases = [("empty", b"", "za krotki"), ("short", UPLOADED[:189], "za krotki"),
-                 ("garbage", garbage, "za dlugi"), ("a name longer than its place", bytes(long_name), "imie"),
+        cases = [("empty", b"", "za krótki"), ("short", UPLOADED[:189], "za krótki"),
+                 ("garbage", garbage, "za długi"), ("a name longer than its place", bytes(long_name), "imię"),
                  ("a note longer than its place", bytes(long_note), "notatka")]
         for what, data, reason in cases:
             with self.subTest(what):

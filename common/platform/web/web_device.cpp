@@ -22,7 +22,8 @@ EM_JS(void, vyx_web_present, (const uint8_t* rgba, int x, int y, int width, int 
 EM_JS(void, vyx_web_set_cursor, (int visible), { Module.vyxHost.setCursorVisible(!!visible); });
 
 // Takes the front event: a key's modifiers into numbers[0..2] and its code and key
-// as UTF-8; a pointer's x, y, buttons and touch flag into numbers[0..3].
+// as UTF-8; a pointer's x, y, buttons and touch flag into numbers[0..3]. A
+// keep event (the page hidden) carries nothing.
 EM_JS(int, vyx_web_take_event, (int* numbers, char* code, char* key, int textSize), {
   const event = Module.vyxHost.events.shift();
   if (!event) return 0;
@@ -32,7 +33,7 @@ EM_JS(int, vyx_web_take_event, (int* numbers, char* code, char* key, int textSiz
     HEAP32[(numbers >> 2) + 2] = event.altGraph;
     stringToUTF8(event.code, code, textSize);
     stringToUTF8(event.key, key, textSize);
-  } else {
+  } else if (event.kind == 2) {
     HEAP32[numbers >> 2] = event.x;
     HEAP32[(numbers >> 2) + 1] = event.y;
     HEAP32[(numbers >> 2) + 2] = event.buttons;
@@ -57,7 +58,7 @@ namespace {
 using picture::kPictureHeight;
 using picture::kPictureWidth;
 
-constexpr int kKindKey = 1;
+constexpr int kKindKey = 1, kKindKeep = 3;
 // A program that never waits still lets the page run this often.
 constexpr int64_t kLongestBusyMs = 50;
 // A touch's press shows this long after it moved the pointer, and lasts at
@@ -120,6 +121,10 @@ bool WebDevice::TakeEvents() {
     if (kind == kKindKey) {
       if (DeliverKeyDown(web_keys::TranslateKeyDown(code, key, {numbers[0] != 0, numbers[1] != 0, numbers[2] != 0})))
         vyx_web_toggle_fullscreen();
+      continue;
+    }
+    if (kind == kKindKeep) {
+      RequestKeep();
       continue;
     }
     pointer_ = {std::clamp(numbers[0], 0, kPictureWidth - 1), std::clamp(numbers[1], 0, kPictureHeight - 1)};

@@ -5,7 +5,7 @@ import json
 import time
 import unittest
 
-from web_page import SITE, WebTest, settings_record
+from web_page import SharedBrowserTest, settings_record
 
 PORTRAIT = (390, 844, 3)
 LANDSCAPE = (844, 390, 3)
@@ -14,23 +14,8 @@ KEYBOARD, MOUSE = 0, 1
 RED, BROWN = (0xAA, 0, 0), (0xAA, 0x55, 0)
 
 
-class PhoneTest(WebTest):
-    """One browser for the whole class; each case sets its phone and loads the page."""
-
-    @classmethod
-    def setUpClass(cls):
-        super().setUpClass()
-        holder = WebTest("run")
-        holder.start_browser(SITE)
-        cls._holder = holder
-        cls.server, cls.browser, cls.page, cls.downloads = holder.server, holder.browser, holder.page, holder.downloads
-
-    @classmethod
-    def tearDownClass(cls):
-        cls._holder.doCleanups()
-
-    def setUp(self):
-        pass
+class PhoneTest(SharedBrowserTest):
+    """Each case sets its phone and loads the page."""
 
     def use_phone(self, phone):
         width, height, scale = phone

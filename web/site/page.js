@@ -50,23 +50,31 @@ const enlargedContext = enlarged.getContext("2d", { alpha: false });
 page.picture = picture;
 page.fit = null;  // {width, height, step, smooth} of the canvas in device pixels
 
+// The smallest run of device pixels whose length in CSS pixels the layout
+// keeps exactly (it counts in 64ths of a CSS pixel): 3 at a scale of 3.
+function deviceUnit(ratio) {
+  for (let unit = 1; unit <= 64; ++unit) {
+    const sixtyfourths = unit * 64 / ratio;
+    if (Math.abs(sixtyfourths - Math.round(sixtyfourths)) < 1e-6) return unit;
+  }
+  return 1;
+}
+
 function fitCanvas() {
   const ratio = window.devicePixelRatio || 1;
+  const unit = deviceUnit(ratio);
   const box = stage.getBoundingClientRect();
-  const left = Math.ceil(box.left * ratio), top = Math.ceil(box.top * ratio);
+  const left = Math.ceil(box.left * ratio / unit) * unit, top = Math.ceil(box.top * ratio / unit) * unit;
   const room = [Math.floor(box.right * ratio) - left, Math.floor(box.bottom * ratio) - top];
-  if (room[0] < 4 || room[1] < 3) return;
-  let width = room[0], height = Math.floor(width * kHeight / kWidth);
-  if (height > room[1]) {
-    height = room[1];
-    width = Math.floor(height * kWidth / kHeight);
-  }
+  // Sides of 4m by 3m device pixels, both whole units.
+  const quantum = lcm(unit / gcd(unit, 4), unit / gcd(unit, 3));
+  const m = Math.floor(Math.min(room[0] / 4, room[1] / 3) / quantum) * quantum;
+  if (m <= 0) return;
+  const width = 4 * m, height = 3 * m;
   const step = width / kWidth;
-  const whole = Number.isInteger(step) && height === kHeight * step;
-  // Each picture pixel keeps at least one device pixel of its own colour when
-  // the enlargement leaves two of its pixels per step to blend.
-  let enlargement = Math.max(1, Math.ceil(step));
-  if (!whole && step > 1) enlargement = Math.min(Math.max(enlargement, Math.ceil(step / (step - 1))), 4);
+  const whole = Number.isInteger(step);
+  // Enlarged by whole steps to at least the final size, then reduced smoothly.
+  const enlargement = Math.max(1, Math.ceil(step));
   if (!whole) {
     enlarged.width = kWidth * enlargement;
     enlarged.height = kHeight * enlargement;
@@ -74,7 +82,8 @@ function fitCanvas() {
   }
   canvas.width = width;
   canvas.height = height;
-  const x = left + Math.floor((room[0] - width) / 2), y = top + Math.floor((room[1] - height) / 2);
+  const x = left + Math.floor((room[0] - width) / 2 / unit) * unit;
+  const y = top + Math.floor((room[1] - height) / 2 / unit) * unit;
   canvas.style.left = (x / ratio - box.left) + "px";
   canvas.style.top = (y / ratio - box.top) + "px";
   canvas.style.width = (width / ratio) + "px";
@@ -82,6 +91,9 @@ function fitCanvas() {
   page.fit = { width, height, step, smooth: !whole, left: x, top: y };
   drawPicture();
 }
+
+function gcd(a, b) { return b ? gcd(b, a % b) : a; }
+function lcm(a, b) { return a / gcd(a, b) * b; }
 
 let drawPending = false;
 function drawPicture() {
@@ -441,7 +453,7 @@ function setKeysShown(shown) {
   page.keysShown = shown;
 }
 // Shown at once where the screen is touched rather than pointed at.
-setKeysShown(matchMedia("(pointer: coarse), (hover: none)").matches);
+setKeysShown(matchMedia("(pointer: coarse), (any-hover: none) and (any-pointer: coarse)").matches);
 showKeys.addEventListener("click", () => setKeysShown(keys.hidden));
 
 // Pointer positions as picture pixels, whatever the canvas's scale.

@@ -16,15 +16,18 @@ self.addEventListener("activate", (event) => event.waitUntil(self.clients.claim(
 
 self.addEventListener("fetch", (event) => {
   const request = event.request;
-  if (request.method !== "GET" || new URL(request.url).origin !== location.origin) return;
+  // One kept copy of each file, whatever the query (index.html?seed=N).
+  const key = new URL(request.url);
+  if (request.method !== "GET" || key.origin !== location.origin) return;
+  key.search = "";
   event.respondWith((async () => {
     const cache = await caches.open(kCache);
     try {
       const response = await fetch(request, { cache: "no-cache" });
-      if (response.ok) await cache.put(request, response.clone());
+      if (response.ok) await cache.put(key.href, response.clone());
       return response;
     } catch (error) {
-      const kept = await cache.match(request, { ignoreSearch: true });
+      const kept = await cache.match(key.href);
       if (kept) return kept;
       throw error;
     }

@@ -44,6 +44,20 @@ class SettingsInTheBrowsersStorage(WebTest):
         self.wait_until_running("Vyx")
         self.assertEqual(self.download(), settings_record(control=2))
 
+    def test_a_save_the_storage_refuses_leaves_the_stored_record(self):
+        self.open_page("")
+        self.leave_vyx()
+        self.upload(UPLOADED)
+        self.start_program("SETUP")
+        self.expect_picture("setup-main")
+        self.page.evaluate("IDBObjectStore.prototype.put = function() {"
+                           " throw new DOMException('full', 'QuotaExceededError'); }")
+        # Opcje, "Sterowanie gra": keyboard and mouse; Opcje, "Zapisanie ustawien setupu".
+        self.page.type(["o", "Enter", "ArrowDown", "ArrowDown", "Enter",
+                        "o", "ArrowDown", "ArrowDown", "ArrowDown", "ArrowDown", "Enter"])
+        self.assertEqual(self.wait_until_ended(), (101, "Runtime error 101 at Close(SETUP.GRA)."))
+        self.assertEqual(self.download(), UPLOADED)
+
     def test_zordan_writes_the_defaults_and_says_so(self):
         self.open_page("")
         self.leave_vyx()
@@ -89,11 +103,11 @@ class SettingsInTheBrowsersStorage(WebTest):
                 self.assertEqual(kind, "refused", message)
                 self.assertIn(reason, message)
                 self.assertIn("bez zmian", message)
-                self.assertEqual(self.download(), stored)
+                self.assertEqual(self.download(), UPLOADED)
         # The stored file is the one the next program reads.
         self.page.reload()
         self.wait_until_running("Vyx")
-        self.assertEqual(self.download(), stored)
+        self.assertEqual(self.download(), UPLOADED)
 
 
 def native_run(missing):

@@ -11,8 +11,9 @@ letters; after every guess each letter is marked as in its place, elsewhere
 in the word or absent. A found word brings draws from a number lottery onto
 the finder's own board of numbers, and a full line pays into the money.
 .
-The options program vyx-setup runs in a terminal; vyx-zordan writes fresh
-settings. Each player's settings and score list are kept in their own folder,
+The options program vyx-setup and vyx-zordan, which writes fresh settings,
+run in a terminal or, from the desktop's menu, in windows of their own. Each
+player's settings and score list are kept in their own folder,
 $XDG_DATA_HOME/vyx.")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
@@ -25,4 +26,11 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 # themselves, by dpkg-shlibdeps; it needs no network.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_COMPRESSION_TYPE xz)
+# The same sources give the same package, byte for byte: cpack reads this when it
+# runs, and every file is dated at the release unless the builder chose a date.
+set(CPACK_PROJECT_CONFIG_FILE ${CMAKE_CURRENT_BINARY_DIR}/cpack_release_date.cmake)
+file(WRITE ${CPACK_PROJECT_CONFIG_FILE} "if(NOT DEFINED ENV{SOURCE_DATE_EPOCH})
+  set(ENV{SOURCE_DATE_EPOCH} ${VYX_RELEASE_EPOCH})
+endif()
+")
 include(CPack)

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that building and playing need; with --tests also
-# what the tests, the benchmarks and the web build add (tmux, Xvfb, clang, emscripten,
-# chromium, the package's builder and validators, XTEST and a window manager, and
-# the word-list sources).
+# what the tests, the benchmarks and the web build add (tmux, Xvfb, clang with its
+# format and tidy tools, emscripten, chromium, the package's builder and validators,
+# XTEST and a window manager, and the word-list sources).
 # Skips what is already there. Run as root on Debian.
 set -euo pipefail
 
@@ -17,7 +17,7 @@ if [[ "${1:-}" == "--tests" ]]; then
   tests=true
   packages+=(
     tmux xvfb xauth xdotool libxtst-dev openbox
-    clang
+    clang clang-format clang-tidy
     emscripten chromium python3
     dpkg-dev file lintian desktop-file-utils appstream man-db
     wpolish libmorfologik-stemming-java hunspell-pl fortunes-pl dict-freedict-eng-pol dict-freedict-pol-eng

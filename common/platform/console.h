@@ -37,6 +37,8 @@ void ResetConsole();  // fresh screen in the start colours, full window, cursor 
 
 void ClrScr();
 void GotoXY(int x, int y);  // 1-based within the active window
+// Where the next character goes. The programs never read it back; the tests and the
+// terminal probe do, to see where writing and line input leave the cursor.
 int WhereX();
 int WhereY();
 void TextColor(int colour);       // 0..15

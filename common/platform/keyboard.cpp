@@ -2,8 +2,10 @@
 
 #include <deque>
 
+#include "cp437.h"
 #include "service.h"
 #include "timing.h"
+#include "utf8.h"
 
 namespace platform {
 namespace {
@@ -31,6 +33,15 @@ bool PushExtendedKey(uint8_t scan) {
   if (TypeAheadFull()) return false;
   keys.push_back({0, scan});
   return true;
+}
+
+void PushPaste(std::string_view utf8) {
+  for (size_t pos = 0; pos < utf8.size();) {
+    const char32_t ch = DecodeUtf8(utf8, pos);
+    if (ch == U'\r' || ch == U'\n') return;
+    const int code = UnicodeToCp437(ch);
+    if (code > 0) PushKey(static_cast<uint8_t>(code));
+  }
 }
 
 void ClearKeys() {

@@ -3,6 +3,7 @@
 // codes, keys without a character as 0 followed by the scan code.
 #include <cstddef>
 #include <cstdint>
+#include <string_view>
 
 namespace platform {
 
@@ -15,6 +16,10 @@ inline constexpr size_t kTypeAheadKeys = 15;
 bool PushKey(uint8_t code);           // a character key (Enter 13, Esc 27, Ctrl+letter 1..26 ...)
 bool PushExtendedKey(uint8_t scan);   // 0, then the scan code at the next read
 void ClearKeys();
+// Pasted text (UTF-8) as typed keys, up to its first line break (CR or LF); the rest
+// of the paste is dropped, so a pasted line never runs menu commands after it.
+// Characters outside the code page give no key, as when typed.
+void PushPaste(std::string_view utf8);
 bool TypeAheadFull();  // the next key pushed would be lost
 bool KeyWaiting();  // without polling the device
 uint8_t TakeKey();  // the next code; only when KeyWaiting()

@@ -1,6 +1,6 @@
 #include "numbers/draw_steps.h"
-#include "numbers/player_fields.h"
 #include "platform/random.h"
+#include "player_fields.h"
 
 // Each attempt picks among the 25 cells and the red balls left; a crossed cell
 // only means another attempt.

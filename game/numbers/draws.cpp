@@ -2,19 +2,16 @@
 #include "numbers/draw_message.h"
 #include "numbers/draw_steps.h"
 #include "numbers/numbers.h"
-#include "numbers/player_fields.h"
 #include "platform/console.h"
 #include "platform/graphics.h"
 #include "platform/timing.h"
+#include "player_fields.h"
 #include "screen/mouse_cursor.h"
 #include "screen/screen.h"
+#include "turn.h"
 
 namespace {
 constexpr int kBallX = 430, kBallY = 120;
-
-bool ComputerDraws() {
-  return game.playersMode == PlayerVsComputer && game.currentPlayer == 2;
-}
 
 void DrawNumber(int cell) {
   const int player = game.currentPlayer;
@@ -44,8 +41,7 @@ void DrawRedBall() {
   Delay(2000);
   ReplaceDrawMessage("Tracisz wiec kolejke.");
   Delay(2000);
-  game.currentPlayer = game.currentPlayer == 1 ? 2 : 1;
-  game.currentName = PlayerName(game.currentPlayer);
+  SwitchPlayer();
 }
 
 void DealNewBoard() {
@@ -67,7 +63,7 @@ void DealNewBoard() {
 void NumberDraws() {
   for (game.drawCounter = 1; game.drawCounter <= 2;) {
     WriteDrawMessage("Losuj liczbe nr. " + Str(game.drawCounter));
-    if (!ComputerDraws()) WaitForDrawCommand();
+    if (!ComputerPlays()) WaitForDrawCommand();
     HideMouseCursor();
     ClearMessageBox(10, 260);
     ShowMouseCursor();

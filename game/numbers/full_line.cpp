@@ -3,8 +3,8 @@
 
 #include "numbers/draw_message.h"
 #include "numbers/numbers.h"
-#include "numbers/player_fields.h"
 #include "platform/timing.h"
+#include "player_fields.h"
 #include "screen/mouse_cursor.h"
 #include "screen/screen.h"
 

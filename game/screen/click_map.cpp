@@ -1,5 +1,5 @@
 // Clicks on the letter panel and the button row as the keys that do the same.
-#include "click_map.h"
+#include "screen/click_map.h"
 
 #include "game_state.h"
 #include "mouse.h"

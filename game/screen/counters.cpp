@@ -4,7 +4,7 @@
 #include "game_state.h"
 #include "platform/console.h"
 #include "platform/graphics.h"
-#include "screen.h"
+#include "screen/screen.h"
 
 namespace {
 

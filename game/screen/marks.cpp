@@ -1,7 +1,7 @@
 // Marks painted into a 30-pixel cell at its top-left corner (x, y), and the
 // cell's erasing.
 #include "platform/graphics.h"
-#include "screen.h"
+#include "screen/screen.h"
 
 void EraseLetterCell(int x, int y) {
   for (int k = 1; k <= 14; ++k) {

@@ -1,6 +1,6 @@
 // The fixed boxes of the game screen: logo, letter panel, message bar, info panel.
 #include "platform/graphics.h"
-#include "screen.h"
+#include "screen/screen.h"
 
 using platform::kDefaultFont;
 

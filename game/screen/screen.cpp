@@ -1,5 +1,5 @@
 // The whole game screen, drawn afresh at the start of every word, and the two text presets.
-#include "screen.h"
+#include "screen/screen.h"
 
 #include "platform/graphics.h"
 

@@ -12,8 +12,6 @@ void ShowWordBanner();
 // The game screen of a word with both names and the word number, as each word starts.
 void DrawWordScreen();
 bool ConfirmQuit();  // true: end the game (back to the main menu); false: next word
-void ResolveTie();
-void InsertScore(int place);
 
 void SettingsMenu();
 void ShowScoreList();

@@ -1,9 +1,9 @@
 // The players' names and the choice of who begins, in text mode.
 #include "game_state.h"
-#include "numbers/player_fields.h"
 #include "platform/console.h"
 #include "platform/random.h"
 #include "platform/timing.h"
+#include "player_fields.h"
 #include "shell/tournament_steps.h"
 
 namespace {

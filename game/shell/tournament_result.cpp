@@ -3,12 +3,12 @@
 
 #include "game_state.h"
 #include "mouse.h"
-#include "numbers/player_fields.h"
 #include "platform/graphics.h"
 #include "platform/keyboard.h"
 #include "platform/random.h"
+#include "player_fields.h"
 #include "screen/mouse_cursor.h"
-#include "shell/shell.h"
+#include "shell/tournament_result.h"
 #include "shell/tournament_steps.h"
 
 namespace {
@@ -79,8 +79,7 @@ void ShowTournamentResult() {
   SetTextStyle(platform::kDefaultFont, 0, 2);
   SetColor(12);
   const bool entered = EnterScoreList();
-  OutTextXY(10, 230, entered ? "  ZOSTALES WPISANY NA LISTE WYNIKOW"
-                             : "NIE ZOSTALES WPISANY NA LISTE WYNIKOW");
+  OutTextXY(10, 230, entered ? "  ZOSTALES WPISANY NA LISTE WYNIKOW" : "NIE ZOSTALES WPISANY NA LISTE WYNIKOW");
   ShowMouseCursor();
   ReadKey();  // in every control mode
 }

@@ -7,7 +7,3 @@ void ChooseFirstPlayer();
 
 // After the last word: the winner, the score list and the result screen.
 void ShowTournamentResult();
-
-// Enters currentName with finalScore into the score list when it beats entry 5;
-// a new score goes above an existing one only when strictly greater.
-bool EnterScoreList();

@@ -11,6 +11,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "file_bytes.h"
@@ -132,6 +133,72 @@ TEST_F(RealSaves, ALinkStaysALinkAndTheFilesModeIsKept) {
   EXPECT_EQ(Mode(elsewhere / "settings"), 0660u);
   EXPECT_EQ(folder_.Names(game.filename()), std::vector<std::string>{"SETUP.GRA"});
   EXPECT_EQ(folder_.Names("elsewhere"), std::vector<std::string>{"settings"});
+}
+
+// A link's target as written in the table: "@" stands for the row's folder.
+std::string Target(const fs::path& row, const std::string& target) {
+  return target.starts_with('@') ? row.string() + target.substr(1) : target;
+}
+
+// Chains of links, each relative target read from its own link's folder: the file
+// at the end takes the record, every link stays as it was, no file appears elsewhere.
+TEST_F(RealSaves, AChainOfLinksSavesToTheFileAtItsEnd) {
+  const struct {
+    const char* name;
+    std::vector<std::pair<std::string, std::string>> links;  // link (from the row's folder) -> target
+    std::string file;                                        // where the chain ends
+  } chains[] = {
+      {"a link to a link beside its file",
+       {{"game/SETUP.GRA", "../a/link"}, {"a/link", "settings"}},
+       "a/settings"},
+      {"a link two folders down",
+       {{"game/SETUP.GRA", "../a/b/link"}, {"a/b/link", "../../c/settings"}},
+       "c/settings"},
+      {"a link inside the game folder",
+       {{"game/SETUP.GRA", "saved/link"}, {"game/saved/link", "../../a/settings"}},
+       "a/settings"},
+      {"three links",
+       {{"game/SETUP.GRA", "../a/link"}, {"a/link", "b/link"}, {"a/b/link", "../settings"}},
+       "a/settings"},
+      {"an absolute link to a relative one",
+       {{"game/SETUP.GRA", "@/a/link"}, {"a/link", "settings"}},
+       "a/settings"},
+  };
+  int rowNumber = 0;
+  for (const auto& chain : chains) {
+    SCOPED_TRACE(chain.name);
+    const fs::path row = Folder("chain" + std::to_string(++rowNumber), fs::perms(0755), true);
+    // Every folder of the chain belongs to uid 65534, so a save may go beside the file.
+    const auto makeFolders = [&](const fs::path& inRow) {
+      fs::create_directories(row / inRow.parent_path());
+      for (fs::path part = inRow.parent_path(); !part.empty(); part = part.parent_path()) {
+        EXPECT_EQ(chown((row / part).c_str(), kNobody, kNobody), 0);
+      }
+    };
+    std::vector<std::string> expected = {chain.file};
+    makeFolders(chain.file);
+    PutFile(row / chain.file, kOld, fs::perms(0644), true);
+    for (const auto& [link, target] : chain.links) {
+      makeFolders(link);
+      fs::create_symlink(Target(row, target), row / link);
+      expected.push_back(link);
+    }
+    const Saved saved = Save(row / "game", 0x55);
+    EXPECT_EQ(saved.exitCode, 0) << saved.errorOutput;
+    EXPECT_EQ(ReadBytes(row / chain.file), Record(0x55));
+    for (const auto& [link, target] : chain.links) {
+      EXPECT_TRUE(fs::is_symlink(row / link)) << link;
+      EXPECT_EQ(fs::read_symlink(row / link).string(), Target(row, target));
+    }
+    std::vector<std::string> files;
+    for (const auto& entry : fs::recursive_directory_iterator(row)) {
+      if (!entry.is_directory() || entry.is_symlink())
+        files.push_back(entry.path().lexically_relative(row).string());
+    }
+    std::sort(files.begin(), files.end());
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(files, expected);
+  }
 }
 
 // Past the file-size limit the write fails: error 101, not a killed program.

@@ -30,6 +30,7 @@ void ReplayDevice::NoteScreensUpTo(int64_t ms) {
 }
 
 void ReplayDevice::Poll(int maxWaitMs) {
+  limits_.Step(NowMs());
   if (player_) {
     if (maxWaitMs > 0 && !platform::KeyWaiting()) {
       const std::string keys = player_();
@@ -47,6 +48,7 @@ void ReplayDevice::Poll(int maxWaitMs) {
 }
 
 void ReplayDevice::SleepUntil(int64_t deadlineMs) {
+  limits_.Step(NowMs());
   // Nothing is drawn during a sleep: the screen now is the one the keys meet.
   NoteScreensUpTo(deadlineMs);
   HeadlessDevice::SleepUntil(deadlineMs);

@@ -14,6 +14,7 @@
 
 #include "key_trace.h"
 #include "platform/headless/headless_device.h"
+#include "run_limits.h"
 
 class ReplayDevice : public platform::HeadlessDevice {
  public:
@@ -36,6 +37,7 @@ class ReplayDevice : public platform::HeadlessDevice {
   std::vector<int64_t> keyTimes_;
   size_t nextKeyTime_ = 0;
   Player player_;
+  RunLimits limits_;
   KeyTrace recorded_;
   std::vector<uint64_t> screens_;
 };

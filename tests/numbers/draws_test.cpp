@@ -12,7 +12,7 @@
 #include "mouse.h"
 #include "numbers/draw_steps.h"
 #include "numbers/numbers.h"
-#include "numbers/player_fields.h"
+#include "player_fields.h"
 #include "platform/console.h"
 #include "platform/mouse_driver.h"
 #include "platform/random.h"

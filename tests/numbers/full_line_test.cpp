@@ -6,7 +6,7 @@
 #include "game_run.h"
 #include "game_state.h"
 #include "numbers/numbers.h"
-#include "numbers/player_fields.h"
+#include "player_fields.h"
 #include "screen/screen.h"
 #include "test_folder.h"
 

@@ -3,8 +3,11 @@
 // by an ordinary user where it was unpacked.
 #include <gtest/gtest.h>
 
+#include <fnmatch.h>
+
 #include <cstdint>
 #include <filesystem>
+#include <map>
 #include <set>
 #include <sstream>
 #include <string>
@@ -19,15 +22,22 @@ class DebPackage : public testing::Test {
  protected:
   static void SetUpTestSuite() {
     folder_ = new Player(0, "package");  // a folder every user can read
-    const auto result = RunCommand({"cpack", "-G", "DEB", "--config", std::string(VYX_BINARY_DIR) + "/CPackConfig.cmake",
-                                    "-B", folder_->Home().string()});
-    ASSERT_EQ(result.code, 0) << result.out << result.err;
-    deb_ = folder_->Home() / ("vyx_" VYX_VERSION "_" + Architecture() + ".deb");
-    ASSERT_TRUE(fs::exists(deb_)) << result.out;
+    deb_ = MakePackage(folder_->Home());
+    if (HasFatalFailure()) return;
     tree_ = folder_->Home() / "tree";
     ASSERT_EQ(RunCommand({"dpkg-deb", "-x", deb_.string(), tree_.string()}).code, 0);
   }
   static void TearDownTestSuite() { delete folder_; }
+
+  // cpack as a builder runs it, with no SOURCE_DATE_EPOCH of their own.
+  static fs::path MakePackage(const fs::path& folder) {
+    const auto result = RunCommand({"env", "-u", "SOURCE_DATE_EPOCH", "cpack", "-G", "DEB", "--config",
+                                    std::string(VYX_BINARY_DIR) + "/CPackConfig.cmake", "-B", folder.string()});
+    EXPECT_EQ(result.code, 0) << result.out << result.err;
+    const fs::path deb = folder / ("vyx_" VYX_VERSION "_" + Architecture() + ".deb");
+    EXPECT_TRUE(fs::exists(deb)) << result.out;
+    return deb;
+  }
 
   static std::string Architecture() {
     auto out = RunCommand({"dpkg", "--print-architecture"}).out;
@@ -70,8 +80,9 @@ TEST_F(DebPackage, HoldsTheGameLaidOutForDebianWithWhatItNeeds) {
       "/usr/lib/games/vyx/Vyx", "/usr/lib/games/vyx/SETUP", "/usr/lib/games/vyx/ZORDAN",
       "/usr/share/games/vyx/Vyx1.dat", "/usr/share/games/vyx/Vyx2.dat", "/usr/share/games/vyx/EGAVGA.BGI",
       "/usr/share/games/vyx/TRIP.CHR", "/usr/share/games/vyx/SANS.CHR", "/usr/share/games/vyx/SETUP.GRA",
-      "/usr/share/applications/invalid.vyx.game.desktop", "/usr/share/applications/invalid.vyx.setup.desktop",
-      "/usr/share/metainfo/invalid.vyx.game.metainfo.xml", "/usr/share/icons/hicolor/scalable/apps/vyx.svg",
+      "/usr/share/applications/org.example.vyx.game.desktop", "/usr/share/applications/org.example.vyx.setup.desktop",
+      "/usr/share/applications/org.example.vyx.zordan.desktop", "/usr/share/metainfo/org.example.vyx.game.metainfo.xml",
+      "/usr/share/icons/hicolor/scalable/apps/vyx.svg",
       "/usr/share/man/man6/vyx.6.gz", "/usr/share/man/man6/vyx-setup.6.gz", "/usr/share/man/man6/vyx-zordan.6.gz",
       "/usr/share/doc/vyx/copyright", "/usr/share/doc/vyx/changelog.gz", "/usr/share/lintian/overrides/vyx"};
   for (int size : {16, 32, 48, 64, 128, 256})
@@ -108,21 +119,100 @@ TEST_F(DebPackage, HoldsTheGameLaidOutForDebianWithWhatItNeeds) {
   EXPECT_TRUE(fs::is_regular_file(player.GameFolder() / "SETUP.GRA"));
 }
 
-// Each validator is run where it is installed (the test command installs them).
+// The copyright file read as the format says: for each file the last Files
+// paragraph whose pattern matches it ('*' also matches '/') gives its copyright.
+// The programs and everything else of Vyx's own are the Vyx developers' under the
+// MIT licence (Expat); the fonts and word lists keep their sources' licences; each
+// licence named has its text.
+TEST_F(DebPackage, TheCopyrightFileGivesEachFileItsOwners) {
+  std::vector<std::map<std::string, std::string>> paragraphs(1);
+  std::istringstream copyright(ReadBytes(tree_ / "usr/share/doc/vyx/copyright"));
+  std::string field;
+  for (std::string line; std::getline(copyright, line);) {
+    if (line.empty()) {
+      paragraphs.emplace_back();
+    } else if (line[0] == ' ') {
+      paragraphs.back()[field] += "\n" + line;
+    } else {
+      field = line.substr(0, line.find(':'));
+      paragraphs.back()[field] = line.substr(line.find(':') + 1);
+    }
+  }
+  std::set<std::string> licenceTexts;
+  for (const auto& paragraph : paragraphs)
+    if (paragraph.count("License") && paragraph.at("License").find('\n') != std::string::npos)
+      licenceTexts.insert(paragraph.at("License").substr(1, paragraph.at("License").find('\n') - 1));
+
+  const auto owners = [&](const std::string& file) {
+    const std::map<std::string, std::string>* last = nullptr;
+    for (const auto& paragraph : paragraphs) {
+      if (!paragraph.count("Files")) continue;
+      std::istringstream patterns(paragraph.at("Files"));
+      for (std::string pattern; patterns >> pattern;)
+        if (fnmatch(pattern.c_str(), file.c_str(), 0) == 0) last = &paragraph;
+    }
+    return last;
+  };
+  struct Owner {
+    const char* file;
+    const char* holder;
+    std::vector<std::string> licences;
+  };
+  const Owner kOwners[] = {
+      {"usr/lib/games/vyx/Vyx", "the Vyx developers", {"Expat", "u-vga16"}},
+      {"usr/lib/games/vyx/SETUP", "the Vyx developers", {"Expat", "u-vga16"}},
+      {"usr/games/vyx-zordan", "the Vyx developers", {"Expat"}},
+      {"usr/share/games/vyx/EGAVGA.BGI", "the Vyx developers", {"Expat"}},
+      {"usr/share/games/vyx/SETUP.GRA", "the Vyx developers", {"Expat"}},
+      {"usr/share/icons/hicolor/48x48/apps/vyx.png", "the Vyx developers", {"Expat"}},
+      {"usr/share/man/man6/vyx.6.gz", "the Vyx developers", {"Expat"}},
+      {"usr/share/games/vyx/TRIP.CHR", "Hershey", {"hershey-license"}},
+      {"usr/share/games/vyx/SANS.CHR", "Hershey", {"hershey-license"}},
+      {"usr/share/games/vyx/Vyx1.dat", "Marcin Miłkowski", {"Expat", "BSD-2-clause"}},
+      {"usr/share/games/vyx/Vyx2.dat", "Marcin Miłkowski", {"Expat", "BSD-2-clause"}},
+  };
+  for (const auto& expected : kOwners) {
+    ASSERT_TRUE(fs::exists(tree_ / expected.file)) << expected.file;
+    const auto* paragraph = owners(expected.file);
+    ASSERT_NE(paragraph, nullptr) << expected.file << " has no Files paragraph";
+    EXPECT_NE(paragraph->at("Copyright").find(expected.holder), std::string::npos)
+        << expected.file << " is given to" << paragraph->at("Copyright");
+    const std::string licence = paragraph->at("License");
+    for (const auto& name : expected.licences) {
+      EXPECT_NE(licence.find(name), std::string::npos) << expected.file << ": " << licence;
+      EXPECT_TRUE(licenceTexts.count(name)) << "no text for the licence " << name;
+    }
+  }
+}
+
+// Each validator is run where it is installed (the test command installs them),
+// at its strictest: nothing is reported but the overrides the package documents.
 TEST_F(DebPackage, PassesLintianDesktopFileValidateAndAppstreamcli) {
   if (!ProgramAvailable("lintian") || !ProgramAvailable("desktop-file-validate") || !ProgramAvailable("appstreamcli"))
     GTEST_SKIP() << "lintian, desktop-file-utils or appstream is not installed";
-  const auto lintian = RunCommand({"lintian", "--fail-on", "error", deb_.string()});
+  const auto lintian = RunCommand({"lintian", "--display-info", "--pedantic", "--fail-on", "error,warning,info,pedantic",
+                                   deb_.string()});
   EXPECT_EQ(lintian.code, 0) << lintian.out << lintian.err;
-  EXPECT_EQ(lintian.out.find("E: "), std::string::npos) << lintian.out;
-  for (const char* entry : {"invalid.vyx.game.desktop", "invalid.vyx.setup.desktop"}) {
+  EXPECT_EQ(lintian.out, "");
+  for (const char* entry : {"org.example.vyx.game.desktop", "org.example.vyx.setup.desktop",
+                            "org.example.vyx.zordan.desktop"}) {
     const auto desktop = RunCommand({"desktop-file-validate", (tree_ / "usr/share/applications" / entry).string()});
     EXPECT_EQ(desktop.code, 0) << entry << "\n" << desktop.out << desktop.err;
     EXPECT_EQ(desktop.out, "") << entry;
   }
-  const auto metainfo = RunCommand(
-      {"appstreamcli", "validate", "--no-net", (tree_ / "usr/share/metainfo/invalid.vyx.game.metainfo.xml").string()});
+  const auto metainfo = RunCommand({"appstreamcli", "validate", "--no-net", "--pedantic",
+                                    (tree_ / "usr/share/metainfo/org.example.vyx.game.metainfo.xml").string()});
   EXPECT_EQ(metainfo.code, 0) << metainfo.out << metainfo.err;
+  for (const char* kind : {"E: ", "W: ", "I: ", "P: "})
+    EXPECT_EQ(metainfo.out.find(kind), std::string::npos) << metainfo.out;
+}
+
+// Made again from the same build, the package is the same byte for byte.
+TEST_F(DebPackage, IsTheSameWhenMadeAgain) {
+  const Player again(0, "again");
+  const fs::path deb = MakePackage(again.Home());
+  if (HasFailure()) return;
+  EXPECT_TRUE(ReadBytes(deb) == ReadBytes(deb_)) << "two packages from one build differ";
 }
 
 }  // namespace

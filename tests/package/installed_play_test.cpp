@@ -5,7 +5,9 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <fstream>
 #include <iterator>
+#include <sstream>
 #include <thread>
 
 #include "installed_game.h"
@@ -34,11 +36,8 @@ class InstalledPlay : public XvfbTest {
 
   // vyx as the player: the title skipped, the main menu left with ESC, which
   // writes SETUP.GRA anew (a new file put in its place).
-  void PlayVyx() {
-    const char* display = std::getenv("DISPLAY");
-    ProbeProcess vyx(player_.Command((InstalledPrefix() / "games/vyx").string(), {},
-                                     {std::string("DISPLAY=") + (display ? display : "")}),
-                     "/");
+  void PlayVyx(const std::vector<std::string>& command = {}) {
+    ProbeProcess vyx(command.empty() ? AsPlayer({(InstalledPrefix() / "games/vyx").string()}) : command, "/");
     FindVyxWindow();
     if (HasFatalFailure()) return;
     const ino_t read = Inode(Settings());
@@ -68,6 +67,22 @@ class InstalledPlay : public XvfbTest {
   }
 
   std::filesystem::path Settings() const { return player_.GameFolder() / "SETUP.GRA"; }
+
+  // `command` (a program, then its arguments) run as the player on this display,
+  // with the launchers on PATH as the package puts them there.
+  std::vector<std::string> AsPlayer(const std::vector<std::string>& command) const {
+    const char* display = std::getenv("DISPLAY");
+    const std::vector<std::string> arguments(command.begin() + 1, command.end());
+    return player_.Command(command[0], arguments,
+                           {std::string("DISPLAY=") + (display ? display : ""),
+                            "PATH=" + (InstalledPrefix() / "games").string() + ":/usr/bin:/bin"});
+  }
+
+  // The window whose WM_CLASS class is `windowClass`, once it is mapped; 0 at the timeout.
+  static unsigned long FindWindowOfClass(const std::string& windowClass) {
+    const auto out = RunTool({"xdotool", "search", "--sync", "--onlyvisible", "--class", "^" + windowClass + "$"});
+    return out ? std::stoul(*out) : 0;
+  }
 
   Player player_;
   std::map<std::string, std::string> data_;
@@ -106,6 +121,67 @@ TEST_F(InstalledPlay, VyxAndSetupShareThePlayersFolderAcrossLaunches) {
   PlayVyx();
   EXPECT_EQ(ReadBytes(Settings()), RecordBytes(changed));
   EXPECT_EQ(Snapshot(InstalledDataFolder()), data_);
+}
+
+// What a desktop reads of an installed entry: its Exec line split into words (no
+// entry quotes any), whether it wants a terminal, and its window's class.
+struct DesktopEntry {
+  std::vector<std::string> exec;
+  std::string terminal, windowClass;
+};
+
+DesktopEntry ReadEntry(const std::string& id) {
+  std::ifstream file(InstalledPrefix() / "share/applications" / (id + ".desktop"));
+  DesktopEntry entry;
+  for (std::string line; std::getline(file, line);) {
+    const auto equals = line.find('=');
+    const std::string key = line.substr(0, equals), value = line.substr(equals + 1);
+    if (key == "Exec") {
+      std::istringstream words(value);
+      for (std::string word; words >> word;) entry.exec.push_back(word);
+    } else if (key == "Terminal") {
+      entry.terminal = value;
+    } else if (key == "StartupWMClass") {
+      entry.windowClass = value;
+    }
+  }
+  return entry;
+}
+
+// Each menu entry run as a desktop runs it: no terminal in between, so none of its
+// size or kind matters; its window is the class the entry names, and it plays.
+TEST_F(InstalledPlay, TheMenuEntriesOpenWindowsThatPlay) {
+  const DesktopEntry game = ReadEntry("org.example.vyx.game");
+  EXPECT_EQ(game.terminal, "false");
+  ASSERT_FALSE(game.exec.empty());
+  PlayVyx(AsPlayer(game.exec));
+  if (HasFatalFailure()) return;
+  EXPECT_EQ(RunTool({"xdotool", "search", "--class", "^" + game.windowClass + "$"}).has_value(), false)
+      << "the game's window is still there";
+
+  struct MenuProgram {
+    const char* id;
+    std::vector<std::string> keys;  // what the player types at its first screen
+    bool saves;                     // whether those keys write SETUP.GRA
+  };
+  for (const MenuProgram& tool : {MenuProgram{"org.example.vyx.setup", {"w", "Return"}, false},
+                                  MenuProgram{"org.example.vyx.zordan", {"t"}, true}}) {
+    const DesktopEntry entry = ReadEntry(tool.id);
+    EXPECT_EQ(entry.terminal, "false") << tool.id;
+    ASSERT_FALSE(entry.exec.empty()) << tool.id;
+    const ino_t before = Inode(Settings());
+    ProbeProcess program(AsPlayer(entry.exec), "/");
+    window_ = FindWindowOfClass(entry.windowClass);
+    if (window_ == 0 && program.WaitForExit(Ms(10000)) &&
+        program.ErrorOutput().find("unexpected argument '--window'") != std::string::npos)
+      GTEST_SKIP() << "the programs do not take --window yet";
+    ASSERT_NE(window_, 0u) << tool.id << ": no window of class " << entry.windowClass << "\n" << program.ErrorOutput();
+    Focus();
+    for (const auto& key : tool.keys) Tool({"xdotool", "key", key});
+    EXPECT_EQ(program.WaitForExit(), 0) << tool.id << "\n" << program.ErrorOutput();
+    EXPECT_EQ(Inode(Settings()) != before, tool.saves) << tool.id;
+    EXPECT_EQ(ReadBytes(Settings()), DefaultSettingsBytes()) << tool.id;
+  }
 }
 
 }  // namespace

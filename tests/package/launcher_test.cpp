@@ -8,11 +8,14 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "game_files.h"
 #include "installed_game.h"
 #include "settings_bytes.h"
+#include "tmux_session.h"
 
 namespace fs = std::filesystem;
 
@@ -132,6 +135,208 @@ TEST(Launcher, TwoPlayersHaveTwoFolders) {
   RunZordan(second);
   ExpectSeeded(second.GameFolder(), 65532);
   EXPECT_EQ(Snapshot(first.GameFolder()), firstFolder);
+}
+
+// A player, a second ordinary user who wants the player's launcher to write over
+// the player's .profile, and a root-owned folder that the test opens to everyone.
+struct Intrusion {
+  static constexpr uid_t kIntruder = 65533;
+  Player player;
+  Player intruder{kIntruder, "intruder"};
+  Player shared{0, "shared"};
+  fs::path victim = player.Home() / ".profile";
+
+  Intrusion() {
+    std::ofstream(victim) << "export PATH\n";
+    Own(victim, 65534);
+  }
+  static void Own(const fs::path& path, uid_t owner) { ASSERT_EQ(lchown(path.c_str(), owner, owner), 0) << path; }
+
+  void AsIntruder(const std::string& script, const std::vector<std::string>& arguments = {}) const {
+    std::vector<std::string> command = {"-c", script, "sh"};
+    command.insert(command.end(), arguments.begin(), arguments.end());
+    const auto result = RunCommand(intruder.Command("/bin/sh", command));
+    ASSERT_EQ(result.code, 0) << result.err;
+  }
+  // A game folder as the launcher would make it, with SETUP.GRA a link to the victim.
+  void PlantGameFolder(const fs::path& folder) const {
+    AsIntruder(R"(mkdir -p "$2" && for f in Vyx1.dat Vyx2.dat EGAVGA.BGI TRIP.CHR SANS.CHR; do
+                    ln -s "$1/$f" "$2/$f" || exit; done && ln -s "$3" "$2/SETUP.GRA")",
+               {InstalledDataFolder().string(), folder.string(), victim.string()});
+  }
+  // The player's own game folder, made and seeded by a first run.
+  fs::path SeededFolder() const {
+    RunZordan(player);
+    return player.GameFolder();
+  }
+  void Replace(const fs::path& entry, const fs::path& target) const {
+    fs::remove(entry);
+    fs::create_symlink(target, entry);
+    Own(entry, kIntruder);
+  }
+  std::vector<std::map<std::string, std::string>> Homes() const {
+    return {Snapshot(player.Home()), Snapshot(intruder.Home()), Snapshot(shared.Home())};
+  }
+};
+
+struct Refusal {
+  const char* what;
+  // Prepares the intrusion; gives the XDG_DATA_HOME the player runs with and
+  // what the launcher should find wrong with its game folder.
+  std::function<std::pair<fs::path, std::string>(Intrusion&)> prepare;
+};
+
+const Refusal kRefusals[] = {
+    {"vyx made by another user in a sticky folder open to all",
+     [](Intrusion& at) {
+       fs::permissions(at.shared.Home(), fs::perms::all | fs::perms::sticky_bit);
+       at.PlantGameFolder(at.shared.Home() / "vyx");
+       return std::pair{at.shared.Home(), "it belongs to another user"};
+     }},
+    {"vyx there as the player's link to another user's folder",
+     [](Intrusion& at) {
+       fs::permissions(at.shared.Home(), fs::perms::all | fs::perms::sticky_bit);
+       at.PlantGameFolder(at.intruder.Home() / "game");
+       fs::create_symlink(at.intruder.Home() / "game", at.shared.Home() / "vyx");
+       Intrusion::Own(at.shared.Home() / "vyx", 65534);
+       return std::pair{at.shared.Home(), "it belongs to another user"};
+     }},
+    {"vyx there as another user's link to the player's own folder",
+     [](Intrusion& at) {
+       fs::permissions(at.shared.Home(), fs::perms::all | fs::perms::sticky_bit);
+       at.AsIntruder(R"(ln -s "$1" "$2")", {at.player.Home().string(), (at.shared.Home() / "vyx").string()});
+       const fs::path link = at.shared.Home() / "vyx";
+       return std::pair{at.shared.Home(), link.string() + " is a link of another user"};
+     }},
+    {"a folder open to all without the sticky bit above it",
+     [](Intrusion& at) {
+       fs::permissions(at.shared.Home(), fs::perms::all);
+       return std::pair{at.shared.Home(), at.shared.Home().string() + " may be written by other users"};
+     }},
+    {"a folder of another user above it",
+     [](Intrusion& at) {
+       at.AsIntruder(R"(mkdir -m 755 "$1")", {(at.intruder.Home() / "data").string()});
+       return std::pair{at.intruder.Home() / "data", at.intruder.Home().string() + " belongs to another user"};
+     }},
+    {"the player's folder open to all, SETUP.GRA planted in it",
+     [](Intrusion& at) {
+       const fs::path folder = at.player.GameFolder();
+       fs::create_directories(folder);
+       for (const fs::path& made : {folder.parent_path().parent_path(), folder.parent_path(), folder})
+         Intrusion::Own(made, 65534);
+       fs::permissions(folder, fs::perms::all);
+       at.AsIntruder(R"(ln -s "$1" "$2/SETUP.GRA")", {at.victim.string(), folder.string()});
+       return std::pair{folder.parent_path(), "it may be written by other users"};
+     }},
+    {"the player's folder open to a group of several users",
+     [](Intrusion& at) {
+       const fs::path folder = at.SeededFolder();
+       fs::permissions(folder, fs::perms::owner_all | fs::perms::group_all);
+       return std::pair{folder.parent_path(), "it may be written by other users"};
+     }},
+    {"another user's link among the data links",
+     [](Intrusion& at) {
+       const fs::path folder = at.SeededFolder();
+       at.Replace(folder / "TRIP.CHR", at.intruder.Home() / "TRIP.CHR");
+       return std::pair{folder.parent_path(), "TRIP.CHR is a link of another user"};
+     }},
+    {"another user's link as SETUP.GRA",
+     [](Intrusion& at) {
+       const fs::path folder = at.SeededFolder();
+       at.Replace(folder / "SETUP.GRA", at.victim);
+       return std::pair{folder.parent_path(), "SETUP.GRA is a link of another user"};
+     }},
+};
+
+// Nothing is made, followed or changed, and the program never starts.
+TEST(Launcher, RefusesAFolderAnotherUserCouldHaveChanged) {
+  for (const auto& refusal : kRefusals) {
+    Intrusion at;
+    const auto [dataHome, fault] = refusal.prepare(at);
+    if (testing::Test::HasFatalFailure()) return;
+    const auto before = at.Homes();
+    const auto result = RunCommand(at.player.Command(Zordan(), {}, {"XDG_DATA_HOME=" + dataHome.string()}));
+    EXPECT_EQ(result.code, 1) << refusal.what;
+    EXPECT_EQ(result.err, "vyx-zordan: cannot use the game folder " + (dataHome / "vyx").string() + ": " + fault + "\n")
+        << refusal.what;
+    EXPECT_EQ(at.Homes(), before) << refusal.what;
+  }
+}
+
+// The planted folder in a real terminal, where ZORDAN would ask and then write
+// SETUP.GRA: the launcher ends before it asks.
+TEST(Launcher, APlantedFolderNeverReachesTheProgram) {
+  if (!TmuxAvailable()) GTEST_SKIP() << "tmux is not installed";
+  Intrusion at;
+  fs::permissions(at.shared.Home(), fs::perms::all | fs::perms::sticky_bit);
+  at.PlantGameFolder(at.shared.Home() / "vyx");
+  const std::string profile = ReadBytes(at.victim);
+  TmuxSession zordan(at.player.Command(Zordan(), {}, {"XDG_DATA_HOME=" + at.shared.Home().string(), "TERM=tmux-256color"}),
+                     "/");
+  auto code = zordan.WaitForExit();
+  if (!code) {
+    zordan.SendText("T");
+    code = zordan.WaitForExit();
+  }
+  EXPECT_EQ(code, 1) << zordan.Capture();
+  EXPECT_NE(zordan.Capture().find("vyx-zordan: cannot use the game folder"), std::string::npos) << zordan.Capture();
+  EXPECT_EQ(ReadBytes(at.victim), profile);
+}
+
+// A sticky folder open to all, as /tmp, holds the player's own game folder, and
+// folders the launcher makes above it are closed to others whatever the umask.
+TEST(Launcher, UsesAStickyFolderAndMakesClosedOnesAboveTheGameFolder) {
+  Intrusion at;
+  fs::permissions(at.shared.Home(), fs::perms::all | fs::perms::sticky_bit);
+  const fs::path dataHome = at.shared.Home() / "made/here";
+  for (int run = 0; run < 2; ++run) {
+    const auto result = RunCommand(at.player.Command("/bin/sh", {"-c", "umask 0 && exec \"$0\"", Zordan()},
+                                                     {"XDG_DATA_HOME=" + dataHome.string()}));
+    EXPECT_EQ(result.code, 1) << "run " << run;
+    EXPECT_EQ(result.err, kRefusal) << "run " << run;
+  }
+  ExpectSeeded(dataHome / "vyx", 65534);
+  for (const fs::path& made : {dataHome, dataHome.parent_path()})
+    EXPECT_EQ(fs::status(made).permissions() & (fs::perms::group_write | fs::perms::others_write), fs::perms::none)
+        << made;
+}
+
+// A complete folder that cannot be written (a read-only mount, say) is used as
+// it stands; an incomplete one is refused with the reason.
+TEST(Launcher, AReadOnlyFolderPlaysWhenCompleteAndIsRefusedInOneLineOtherwise) {
+  Player player;
+  RunZordan(player);
+  const fs::path folder = player.GameFolder();
+  fs::permissions(folder, fs::perms::owner_read | fs::perms::owner_exec);
+  const auto complete = Snapshot(folder);
+  RunZordan(player);
+  EXPECT_EQ(Snapshot(folder), complete);
+
+  fs::permissions(folder, fs::perms::owner_all);
+  fs::remove(folder / "Vyx1.dat");
+  fs::permissions(folder, fs::perms::owner_read | fs::perms::owner_exec);
+  const auto result = RunCommand(player.Command(Zordan()));
+  EXPECT_EQ(result.code, 1);
+  EXPECT_EQ(result.err, "vyx-zordan: cannot link Vyx1.dat into the game folder " + folder.string() +
+                            ": Permission denied\n");
+
+  // A home the player cannot write into: no folder can be made there.
+  Player locked;
+  ASSERT_EQ(chown(locked.Home().c_str(), 0, 0), 0);
+  const auto unmade = RunCommand(locked.Command(Zordan()));
+  EXPECT_EQ(unmade.code, 1);
+  EXPECT_EQ(unmade.err, "vyx-zordan: cannot make the game folder " + locked.GameFolder().string() +
+                            ": Permission denied\n");
+  EXPECT_TRUE(Snapshot(locked.Home()).empty());
+}
+
+// --window still plays, so the folder is made first and the switch reaches the program.
+TEST(Launcher, TheWindowSwitchPlaysInTheGameFolder) {
+  Player player;
+  const auto result = RunCommand(player.Command(Zordan(), {"--window"}));
+  EXPECT_NE(result.code, 0);
+  EXPECT_EQ(result.err.find("vyx-zordan:"), std::string::npos) << result.err;
+  ExpectSeeded(player.GameFolder(), 65534);
 }
 
 }  // namespace

@@ -4,7 +4,7 @@
 #include <climits>
 #include <cstring>
 
-#include "numbers/player_fields.h"
+#include "player_fields.h"
 
 namespace {
 

@@ -3,13 +3,14 @@
 #include <stdexcept>
 
 #include "game_state.h"
-#include "numbers/player_fields.h"
+#include "player_fields.h"
 #include "platform/graphics.h"
 #include "platform/keyboard.h"
 #include "platform/random.h"
 #include "platform/raster.h"
 
 void WatchedDevice::Poll(int maxWaitMs) {
+  limits_.Step(NowMs());
   if (onStep) onStep();
   if (maxWaitMs > 0 && !platform::KeyWaiting() && onInputPoll) {
     onInputPoll();
@@ -19,6 +20,7 @@ void WatchedDevice::Poll(int maxWaitMs) {
 }
 
 void WatchedDevice::SleepUntil(int64_t deadlineMs) {
+  limits_.Step(NowMs());
   if (onStep) onStep();
   HeadlessDevice::SleepUntil(deadlineMs);
 }

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "headless_run.h"
+#include "run_limits.h"
 #include "platform/headless/headless_device.h"
 
 class WatchedDevice : public platform::HeadlessDevice {
@@ -21,6 +22,10 @@ class WatchedDevice : public platform::HeadlessDevice {
 
   void Poll(int maxWaitMs) override;
   void SleepUntil(int64_t deadlineMs) override;
+  const RunLimits& Limits() const { return limits_; }
+
+ private:
+  RunLimits limits_;
 };
 
 // Thrown from onStep to end a run once the test has seen what it looks for.

@@ -6,7 +6,7 @@
 #include "game_run.h"
 #include "game_state.h"
 #include "mouse.h"
-#include "numbers/player_fields.h"
+#include "player_fields.h"
 #include "platform/console.h"
 #include "platform/graphics.h"
 #include "shell/shell.h"

@@ -8,8 +8,7 @@
 #include "mouse.h"
 #include "platform/mouse_driver.h"
 #include "listed_scores.h"
-#include "shell/shell.h"
-#include "shell/tournament_steps.h"
+#include "shell/tournament_result.h"
 #include "test_folder.h"
 
 namespace {

@@ -8,7 +8,7 @@
 #include "game_state.h"
 #include "listed_scores.h"
 #include "mouse.h"
-#include "numbers/player_fields.h"
+#include "player_fields.h"
 #include "player_bot.h"
 #include "settings.h"
 #include "shell/shell.h"

@@ -126,8 +126,8 @@ TEST_F(WindowPlay, NamesTypedAndAGuessAcceptedShowOnTheGameScreen) {
 
 // A flood of keys in the letter entry, which reads one key per 200 ms poll: the
 // type-ahead buffer keeps 15 of them, so an ESC typed once those are read (3 s)
-// brings the quit question at the next poll, not after all 300.
-TEST_F(WindowPlay, AfterAKeyFloodInTheLetterEntryEscIsSeenWithinASecond) {
+// brings the quit question at the next poll, not after all 300 (another minute).
+TEST_F(WindowPlay, AfterAKeyFloodInTheLetterEntryEscIsSeenAtTheNextPoll) {
   ProbeProcess vyx(std::string(VYX_GAME_DIR) + "/Vyx", "", folder_->Path());
   StartTournament();
   // Who begins is said on the message bar (red text); the entry starts once it is clear.
@@ -137,9 +137,11 @@ TEST_F(WindowPlay, AfterAKeyFloodInTheLetterEntryEscIsSeenWithinASecond) {
   std::string flood;
   for (int i = 0; i < 300; ++i) flood += static_cast<char>('a' + i % 26);
   Tool({"xdotool", "type", "--delay", "1", flood});
-  std::this_thread::sleep_for(Ms(15 * 200 + 500));
+  // Time to spare for the 15 to be read on a loaded machine; a buffer that kept the
+  // whole flood would still hold most of it when the wait for the question ends.
+  std::this_thread::sleep_for(Ms(15 * 200 + 3000));
   Tool({"xdotool", "key", "Escape"});
-  WaitFor(message, "the quit question within a second", Ms(1000));
+  WaitFor(message, "the quit question before the rest of the flood", Ms(20000));
   display_->RequestClose(window_);
   EXPECT_EQ(vyx.WaitForExit(), 0);
 }

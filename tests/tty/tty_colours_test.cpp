@@ -45,4 +45,41 @@ TEST(TerminalColours, DosOrderBecomesTerminalOrder) {
   }
 }
 
+// A cell keeps the terminal's own colour for the side it has never been given one,
+// and only where the terminal can show its own colours.
+TEST(TerminalColours, CellsKeepTheTerminalsOwnColoursUntilGivenOne) {
+  using platform::kStartBackground;
+  using platform::kStartForeground;
+  constexpr short kOwn = platform::kTerminalDefault;
+  const struct {
+    const char* name;
+    uint8_t attr, startColours;
+    int colours;
+    bool defaultColours;
+    short foreground, background;
+    bool bold, reverse;
+  } cases[] = {
+      {"untouched cell", 0x07, kStartForeground | kStartBackground, 16, true, kOwn, kOwn, false, false},
+      {"only the foreground set", 0x0E, kStartBackground, 16, true, COLOR_YELLOW + 8, kOwn, false, false},
+      {"only the background set", 0x47, kStartForeground, 16, true, kOwn, COLOR_RED, false, false},
+      {"both set", 0x1E, 0, 16, true, COLOR_YELLOW + 8, COLOR_BLUE, false, false},
+      {"no default colours: the attribute's own", 0x07, kStartForeground | kStartBackground, 16, false,
+       COLOR_WHITE, COLOR_BLACK, false, false},
+      {"8 colours: bold stays with the terminal's foreground", 0x0F, kStartForeground | kStartBackground, 8, true,
+       kOwn, kOwn, true, false},
+      {"no colours: the marked bar stays reversed", 0x70, 0, 0, false, COLOR_BLACK, COLOR_WHITE, false, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    platform::TextCell cell;
+    cell.attr = c.attr;
+    cell.startColours = c.startColours;
+    const auto style = platform::StyleForCell(cell, c.colours, c.defaultColours);
+    EXPECT_EQ(style.foreground, c.foreground);
+    EXPECT_EQ(style.background, c.background);
+    EXPECT_EQ(style.bold, c.bold);
+    EXPECT_EQ(style.reverse, c.reverse);
+  }
+}
+
 }  // namespace

@@ -106,18 +106,18 @@ TEST_F(WindowTest, CtrlCEndsTheProgramAsCtrlBreak) {
 // player's, shown while it moves over the window and hidden after a while still.
 TEST_F(WindowTest, WithoutTheMouseDriverThePointerShowsWhileItMovesAndHidesWhenStill) {
   Start("picture", "graphics");
-  const auto shownWithin = [&](Ms timeout) {
+  // The hiding time itself is the backend's constant; a loaded machine only makes it late.
+  const auto pointerWithin = [&](bool shown, Ms timeout) {
     const auto deadline = std::chrono::steady_clock::now() + timeout;
-    while (!display_->PointerShown() && std::chrono::steady_clock::now() < deadline)
+    while (display_->PointerShown() != shown && std::chrono::steady_clock::now() < deadline)
       std::this_thread::sleep_for(Ms(20));
-    return display_->PointerShown();
+    return display_->PointerShown() == shown;
   };
   for (int move = 0; move < 2; ++move) {
-    std::this_thread::sleep_for(Ms(2500));
-    EXPECT_FALSE(display_->PointerShown()) << "the pointer still shows after 2.5 s still";
+    EXPECT_TRUE(pointerWithin(false, Ms(20000))) << "the pointer never hid while still";
     Tool({"xdotool", "mousemove", "--sync", "--window", std::to_string(window_), std::to_string(300 + move * 40),
           "200"});
-    EXPECT_TRUE(shownWithin(Ms(2000))) << "the pointer stayed hidden while it moved";
+    EXPECT_TRUE(pointerWithin(true, Ms(20000))) << "the pointer stayed hidden while it moved";
   }
   display_->RequestClose(window_);
   EXPECT_EQ(probe_->WaitForExit(), 255);

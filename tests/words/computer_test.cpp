@@ -95,6 +95,40 @@ TEST(ComputerGuess, OddsByStrength) {
   }
 }
 
+// The roll that solves at once belongs to the last chance alone: the fifth row
+// handed over by the opponent. On any row of its own, the fifth too, the computer
+// never starts a guess with the secret.
+TEST(ComputerGuess, SolvesAtOnceOnlyOnTheLastChance) {
+  const struct {
+    int16_t rowY, lastChance;
+    const char* row;
+  } rows[] = {{28, 0, "row 1"},  {58, 0, "row 2"},  {88, 0, "row 3"},
+              {118, 0, "row 4"}, {148, 0, "row 5"}, {148, 1, "the last chance"}};
+  for (int16_t iq = 0; iq <= 3; ++iq) {
+    for (const auto& row : rows) {
+      SCOPED_TRACE("computerIq " + std::to_string(iq) + ", " + row.row);
+      WordSetup setup;
+      setup.playersMode = PlayerVsComputer;
+      setup.currentPlayer = 2;
+      setup.computerIq = iq;
+      platform::HeadlessDevice device;
+      constexpr int kGuesses = 400;
+      int solvedAtOnce = 0;
+      RunInGame(device, setup, [&] {
+        for (int i = 0; i < kGuesses; ++i) {
+          Guess(row.rowY, row.lastChance);
+          if (game.guess[0] == '\0' && Letters(game.guess) == Letters(game.secretWord)) ++solvedAtOnce;
+        }
+      });
+      if (row.lastChance == 1) {
+        ExpectShare(solvedAtOnce, kGuesses, 1.0 / (5 - iq), "solves at once");
+      } else {
+        EXPECT_EQ(solvedAtOnce, 0);
+      }
+    }
+  }
+}
+
 TEST(ComputerGuess, OnceItSolvesItsNextGuessIsTheSecret) {
   for (int16_t iq = 0; iq <= 3; ++iq) {
     WordSetup setup;

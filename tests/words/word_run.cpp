@@ -8,7 +8,7 @@
 
 #include "headless_run.h"
 #include "mouse.h"
-#include "numbers/player_fields.h"
+#include "player_fields.h"
 #include "platform/graphics.h"
 #include "platform/keyboard.h"
 #include "platform/mouse_driver.h"

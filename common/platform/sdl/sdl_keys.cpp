@@ -4,6 +4,7 @@
 
 #include "platform/cp437.h"
 #include "platform/keyboard.h"
+#include "platform/utf8.h"
 
 namespace platform::sdl_keys {
 namespace {
@@ -50,19 +51,6 @@ constexpr auto kTable = [] {
   return table;
 }();
 
-// Next character of UTF-8 text; malformed bytes give U+FFFD, which no code page byte shows.
-char32_t NextCharacter(const unsigned char*& p) {
-  const unsigned char lead = *p++;
-  int extra = lead >= 0xF0 ? 3 : lead >= 0xE0 ? 2 : lead >= 0xC0 ? 1 : 0;
-  if (lead >= 0x80 && extra == 0) return U'\uFFFD';
-  char32_t ch = extra ? lead & (0x3F >> extra) : lead;
-  for (; extra > 0; --extra) {
-    if ((*p & 0xC0) != 0x80) return U'\uFFFD';
-    ch = (ch << 6) | (*p++ & 0x3F);
-  }
-  return ch;
-}
-
 }  // namespace
 
 KeyDown TranslateKeyDown(SDL_Scancode scancode, SDL_Keycode keycode, uint16_t modifiers) {
@@ -82,8 +70,9 @@ KeyDown TranslateKeyDown(SDL_Scancode scancode, SDL_Keycode keycode, uint16_t mo
 
 std::string TranslateText(const char* utf8) {
   std::string codes;
-  for (auto p = reinterpret_cast<const unsigned char*>(utf8); *p;) {
-    const int code = UnicodeToCp437(NextCharacter(p));
+  const std::string_view text(utf8);
+  for (size_t pos = 0; pos < text.size();) {
+    const int code = UnicodeToCp437(DecodeUtf8(text, pos));
     if (code > 0) codes.push_back(static_cast<char>(code));
   }
   return codes;

@@ -4,6 +4,7 @@
 
 #include "platform/cp437.h"
 #include "platform/keyboard.h"
+#include "platform/utf8.h"
 
 namespace platform::web_keys {
 namespace {
@@ -40,16 +41,9 @@ constexpr std::array kTable = {
 // The one character `key` stands for; 0 when it names a key ("Enter", "Dead") instead.
 char32_t SingleCharacter(std::string_view key) {
   if (key.empty()) return 0;
-  const auto lead = static_cast<unsigned char>(key[0]);
-  const size_t size = lead < 0x80 ? 1 : lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 0;
-  if (size == 0 || key.size() != size) return 0;
-  char32_t ch = size == 1 ? lead : lead & (0x7F >> size);
-  for (size_t i = 1; i < size; ++i) {
-    const auto next = static_cast<unsigned char>(key[i]);
-    if ((next & 0xC0) != 0x80) return 0;
-    ch = (ch << 6) | (next & 0x3F);
-  }
-  return ch;
+  size_t pos = 0;
+  const char32_t ch = DecodeUtf8(key, pos);
+  return pos == key.size() && ch != U'\uFFFD' ? ch : 0;
 }
 
 // The letter a Ctrl+key combination means: by the layout's key, else by the physical key.

@@ -7,7 +7,7 @@
 #include "game_run.h"
 #include "game_state.h"
 #include "numbers/numbers.h"
-#include "numbers/player_fields.h"
+#include "player_fields.h"
 #include "platform/console.h"
 #include "platform/random.h"
 #include "screen/screen.h"

@@ -1,6 +1,6 @@
 // The blue squares with yellow cell lines: the boards and the entry strip.
 #include "platform/graphics.h"
-#include "screen.h"
+#include "screen/screen.h"
 
 void DrawGrid(int x, int y) {
   SetColor(1);

@@ -1,7 +1,7 @@
-#include "words/turn.h"
+#include "turn.h"
 
 #include "game_state.h"
-#include "numbers/player_fields.h"
+#include "player_fields.h"
 
 void SwitchPlayer() {
   game.currentPlayer = game.currentPlayer == 1 ? 2 : 1;

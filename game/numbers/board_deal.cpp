@@ -1,10 +1,10 @@
 // Dealing a number board and printing it.
 #include "numbers/numbers.h"
-#include "numbers/player_fields.h"
 #include "platform/console.h"
 #include "platform/graphics.h"
 #include "platform/random.h"
 #include "platform/timing.h"
+#include "player_fields.h"
 #include "screen/screen.h"
 
 namespace {

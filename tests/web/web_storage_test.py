@@ -5,6 +5,7 @@ import os
 import shutil
 import subprocess
 import tempfile
+import time
 import unittest
 
 from web_page import GAME_DIR, SITE, WebTest, settings_record
@@ -57,6 +58,29 @@ class SettingsInTheBrowsersStorage(WebTest):
                         "o", "ArrowDown", "ArrowDown", "ArrowDown", "ArrowDown", "Enter"])
         self.assertEqual(self.wait_until_ended(), (101, "Runtime error 101 at Close(SETUP.GRA)."))
         self.assertEqual(self.download(), UPLOADED)
+
+    def test_a_pasted_note_is_its_first_line_only(self):
+        self.open_page("")
+        self.leave_vyx()
+        self.upload(UPLOADED)
+        self.start_program("SETUP")
+        self.expect_picture("setup-main")
+        # Opcje, "Utworzenie notatki": a paste whose later lines, typed, would reset
+        # the score list ("o", down, Enter, "Tak") and leave ("w", "Tak").
+        self.page.type(["o", "ArrowDown", "ArrowDown", "ArrowDown", "Enter"])
+        time.sleep(0.5)
+        self.page.evaluate("(() => { const data = new DataTransfer();"
+                           " data.setData('text/plain', 'Wklejona\\rw\\r\\nw\\r');"
+                           " document.getElementById('typing').dispatchEvent("
+                           "new ClipboardEvent('paste', {clipboardData: data, bubbles: true, cancelable: true})); })()")
+        self.page.type([" ", "i", "Enter"])
+        # Opcje, "Zapisanie ustawien setupu".
+        saves = self.page.evaluate("vyxPage.saves")
+        self.page.type(["o", "ArrowDown", "ArrowDown", "ArrowDown", "ArrowDown", "Enter"])
+        self.assertTrue(self.page.wait_for("vyxPage.saves === %d" % (saves + 1)), self.state())
+        expected = bytearray(UPLOADED)
+        expected[69:80] = bytes([10]) + b"Wklejona i"
+        self.assertEqual(self.download(), expected)
 
     def test_zordan_writes_the_defaults_and_says_so(self):
         self.open_page("")

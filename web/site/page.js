@@ -344,6 +344,8 @@ document.addEventListener("keydown", (event) => {
   const typed = event.key.length === 1 || event.key === "Unidentified" || event.key === "Process" ||
                 event.isComposing;
   if (event.target === typing && typed && !event.ctrlKey && !event.altKey) return;
+  // The browser's paste keys paste (below) instead of reaching the program.
+  if ((event.ctrlKey || event.metaKey) && event.code === "KeyV" || event.shiftKey && event.key === "Insert") return;
   event.preventDefault();
   host.push({
     kind: 1, code: event.code, key: event.key,
@@ -369,6 +371,15 @@ typing.addEventListener("input", (event) => {
 typing.addEventListener("compositionend", () => {
   for (const ch of typing.value) pushKey("", ch);
   typing.value = "";
+});
+
+// A paste into the page is typed up to its first line break; the rest of it is
+// dropped, so a pasted line never runs menu commands after it.
+document.addEventListener("paste", (event) => {
+  if (!programRuns() || event.target === upload) return;
+  event.preventDefault();
+  const text = event.clipboardData ? event.clipboardData.getData("text/plain") : "";
+  if (text) host.push({ kind: 4, text });
 });
 
 // ---- the page's keys ----------------------------------------------------

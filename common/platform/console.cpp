@@ -76,6 +76,13 @@ void ResetConsole() {
   Touch();
 }
 
+void BlankTextScreen() {
+  for (auto& row : screen.cells)
+    for (auto& cell : row) cell = TextCell{};
+  screen.cursorX = screen.cursorY = 0;
+  Touch();
+}
+
 }  // namespace platform
 
 using namespace platform;

@@ -5,6 +5,7 @@
 #include <sstream>
 #include <string>
 
+#include "console.h"
 #include "device.h"
 #include "font_bitmap.h"
 #include "font_stroked.h"
@@ -114,6 +115,7 @@ void InitGraph(int16_t& driver, int16_t& mode, std::string_view path) {
 void CloseGraph() {
   if (!state.active) return;
   platform::CurrentDevice().LeaveGraphics();
+  platform::BlankTextScreen();
   state.active = false;
 }
 

@@ -5,7 +5,7 @@ import json
 import time
 import unittest
 
-from web_page import SharedBrowserTest, settings_record
+from web_page import SharedBrowserTest, differences, settings_record
 
 PORTRAIT = (390, 844, 3)
 LANDSCAPE = (844, 390, 3)
@@ -132,6 +132,9 @@ class TouchPlay(PhoneTest):
                         self.tap_picture(11 + 32 * 6 + 16, 222)  # T on the panel
                     self.expect_picture("main-menu")
                     self.leave_main_menu()
+                    # Graphics ended: a blank text screen, not the names' screen of before.
+                    self.assertEqual(self.page.evaluate("vyxPage.lastWords"), "")
+                    self.assertEqual(differences(bytes(640 * 480 * 3), self.page.canvas_rgb()), [])
 
 
 class TouchSetupAndZordan(PhoneTest):

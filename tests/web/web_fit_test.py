@@ -2,10 +2,9 @@
 leaves it, on whole device pixels, shown as the canvas holds it; by whole steps
 every device pixel is its picture pixel, and scaled otherwise every picture row
 and column keeps device pixels of its own colours."""
-import base64
 import unittest
 
-from web_page import SharedBrowserTest
+from web_page import SITE, SharedBrowserTest
 
 # width, height, device scale, mobile, full screen
 SCREENS = [
@@ -109,6 +108,24 @@ class PictureFit(SharedBrowserTest):
                     self.assertEqual(size[1], height * scale, "full screen leaves rows unused")
                     self.assertEqual(fit["smooth"], height % 480 != 0)
                     self.page.evaluate("document.exitFullscreen()")
+
+    def test_the_picture_shrinks_when_the_bar_grows(self):
+        self.page.send("Emulation.setDeviceMetricsOverride",
+                       {"width": 1280, "height": 800, "deviceScaleFactor": 1, "mobile": False})
+        self.open_page()
+        before = self.page.evaluate("vyxPage.fit.height")
+        self.page.evaluate("document.getElementById('report').textContent = 'wiersz\\n'.repeat(12)")
+        self.assertTrue(self.page.wait_for(
+            "(() => { const c = document.getElementById('screen').getBoundingClientRect();"
+            " const s = document.getElementById('stage').getBoundingClientRect();"
+            " return vyxPage.fit.height < %d && c.bottom <= s.bottom && c.top >= s.top; })()" % before),
+            "the canvas kept its size under a taller bar")
+
+    def test_a_file_page_says_it_needs_a_web_server(self):
+        self.page.navigate("file://" + SITE + "/index.html")
+        status = self.page.evaluate("document.getElementById('status').textContent")
+        self.assertIn("serwera WWW", status)
+        self.assertIn("python3 -m http.server", status)
 
 
 if __name__ == "__main__":

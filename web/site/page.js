@@ -31,6 +31,8 @@ const page = {
   endedMs: null,
   runs: 0,
   saves: 0,  // files the programs saved into the browser's storage
+  keyMs: null,  // when the page's keys or text field last gave a key
+  drawnMs: null,  // when the canvas last showed a new picture
 };
 window.vyxPage = page;
 const image = new ImageData(kWidth, kHeight);
@@ -99,6 +101,7 @@ let drawPending = false;
 function drawPicture() {
   drawPending = false;
   if (!page.fit) return;
+  page.drawnMs = performance.now();
   const { width, height, smooth } = page.fit;
   if (smooth) {
     enlargedContext.drawImage(picture, 0, 0, enlarged.width, enlarged.height);
@@ -333,6 +336,7 @@ for (const button of choices.querySelectorAll("button")) {
 function programRuns() { return host && host.running; }
 
 function pushKey(code, key) {
+  page.keyMs = performance.now();
   if (programRuns()) host.push({ kind: 1, code, key, ctrl: 0, alt: 0, altGraph: 0 });
 }
 

@@ -588,6 +588,7 @@ if (location.protocol === "file:") {
   // Browsers fetch nothing from a file:// page.
   statusLine.textContent = "Vyx potrzebuje serwera WWW, np.: python3 -m http.server -d build-web/site 8000";
 } else if (navigator.locks) {
+  loadProgram("Vyx");  // compiled while the lock is asked for
   // One page at a time owns SETUP.GRA; a second one waits until the first is gone.
   navigator.locks.request("vyx", { ifAvailable: true }, (lock) => {
     if (lock) {

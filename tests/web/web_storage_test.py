@@ -127,11 +127,11 @@ class SettingsInTheBrowsersStorage(WebTest):
                 self.assertEqual(kind, "refused", message)
                 self.assertIn(reason, message)
                 self.assertIn("bez zmian", message)
-                self.assertEqual(self.download(), UPLOADED)
+                self.assertEqual(self.download(), stored)
         # The stored file is the one the next program reads.
         self.page.reload()
         self.wait_until_running("Vyx")
-        self.assertEqual(self.download(), UPLOADED)
+        self.assertEqual(self.download(), stored)
 
 
 def native_run(missing):

@@ -161,7 +161,11 @@ class TouchSetupAndZordan(PhoneTest):
                     self.tap_key(code)
                 self.tap("#typing")
                 time.sleep(0.3)
-                self.page.send("Input.insertText", {"text": "Z telefonu"})
+                self.page.send("Input.insertText", {"text": "Z telefonux"})
+                # A phone keyboard's Backspace that deletes the field's held character.
+                self.page.evaluate("(() => { const field = document.getElementById('typing'); field.value = '';"
+                                   " field.dispatchEvent(new InputEvent('input', {inputType: 'deleteContentBackward'}));"
+                                   " })()")
                 self.tap_key("Enter")
                 # Opcje: "Zapisanie ustawien setupu".
                 for code in ("KeyO", "ArrowDown", "ArrowDown", "ArrowDown", "ArrowDown", "Enter"):

@@ -359,9 +359,18 @@ document.addEventListener("keydown", (event) => {
 });
 
 // The text field raises a phone's own keyboard: what is typed there goes to the
-// program as typed keys, and the field stays empty.
+// program as typed keys. While it has the focus it holds one invisible character,
+// as some phone keyboards send no Backspace in an empty field.
 const typing = document.getElementById("typing");
+const kHeld = "\u200b";
+function typeField() {
+  for (const ch of typing.value) if (ch !== kHeld) pushKey("", ch);
+  typing.value = kHeld;
+}
+typing.addEventListener("focus", () => { typing.value = kHeld; });
+typing.addEventListener("blur", () => { typing.value = ""; });
 typing.addEventListener("beforeinput", (event) => {
+  if (!event.cancelable) return;  // then the input event tells what changed
   if (event.inputType === "deleteContentBackward") pushKey("Backspace", "Backspace");
   else if (event.inputType === "insertLineBreak" || event.inputType === "insertParagraph") pushKey("Enter", "Enter");
   else return;
@@ -369,13 +378,10 @@ typing.addEventListener("beforeinput", (event) => {
 });
 typing.addEventListener("input", (event) => {
   if (event.isComposing) return;
-  for (const ch of typing.value) pushKey("", ch);
-  typing.value = "";
+  if (!typing.value.includes(kHeld)) pushKey("Backspace", "Backspace");  // the held one deleted
+  typeField();
 });
-typing.addEventListener("compositionend", () => {
-  for (const ch of typing.value) pushKey("", ch);
-  typing.value = "";
-});
+typing.addEventListener("compositionend", typeField);
 
 // A paste into the page is typed up to its first line break; the rest of it is
 // dropped, so a pasted line never runs menu commands after it.

@@ -23,9 +23,13 @@ std::string Printable(const char* argument) {
 
 }  // namespace
 
-std::optional<int> AnswerArguments(int argc, char** argv, const ProgramUsage& usage) {
+std::optional<int> AnswerArguments(int argc, char** argv, const ProgramUsage& usage, bool* window) {
   if (argc < 2) return std::nullopt;
   const char* first = argv[1];
+  if (window && argc == 2 && std::strcmp(first, "--window") == 0) {
+    *window = true;
+    return std::nullopt;
+  }
   const bool help = std::strcmp(first, "--help") == 0;
   const bool version = std::strcmp(first, "--version") == 0;
   if ((help || version) && argc == 2) {

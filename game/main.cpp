@@ -3,6 +3,7 @@
 #include "platform/program.h"
 #include "platform/sdl/sdl_device.h"
 #include "shell/shell.h"
+#include "window_icon.h"
 
 namespace {
 
@@ -18,17 +19,20 @@ $XDG_DATA_HOME/vyx (by default ~/.local/share/vyx).
 
 Keys: main menu A start, B settings, C score list, ESC leave (saves SETUP.GRA);
 in a word the letters, Backspace, Enter, and ESC to end the tournament early;
-Alt+Enter full screen. The mouse works when SETUP's options allow it.
+Alt+Enter full screen. The mouse works when SETUP's options allow it. The
+window's close button, SIGTERM and SIGHUP leave as ESC in the main menu does.
 
 Exit codes: 0 normal end; 1 graphics could not start (no EGAVGA.BGI) or a bad
 argument; 2 file not found, 5 access denied, 100 file too short, 101 disk full,
 150 write-protected; 255 Ctrl-Break.
 )"};
 
+constexpr platform::SdlWindowRole kWindow{"Vyx", "Vyx", "Vyx", false, window_icon::kPixels, window_icon::kSize};
+
 }  // namespace
 
 int main(int argc, char** argv) {
   if (const auto answered = AnswerArguments(argc, argv, kUsage)) return *answered;
-  platform::SdlDevice device;
+  platform::SdlDevice device(kWindow);
   return RunProgram(device, VyxMain);
 }

@@ -5,13 +5,17 @@
 #include "platform/console.h"
 #include "platform/halt.h"
 #include "platform/keyboard.h"
+#include "platform/narration.h"
 #include "settings.h"
 
 void ZordanMain() {
   // The existing file is never read: whatever state it is in, it can be replaced.
   std::memset(static_cast<void*>(&gameSettings), 0, sizeof gameSettings);
   ClrScr();
-  WriteLn("Czy napewno chcesz utworzyc pli SETUP.GRA na nowo ? [T\\N]:");
+  {
+    const platform::QuestionDrawing question;
+    WriteLn("Czy napewno chcesz utworzyc pli SETUP.GRA na nowo ? [T\\N]:");
+  }
   for (;;) {
     const unsigned char key = ReadKey();
     if (key == 't' || key == 'T') {

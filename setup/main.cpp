@@ -1,17 +1,20 @@
-// SETUP in the terminal.
+// SETUP in the terminal, or in a window of its own with --window.
 #include "command_line.h"
 #include "platform/program.h"
+#include "platform/sdl/sdl_device.h"
 #include "platform/tty/tty_device.h"
 #include "setup_shell.h"
+#include "window_icon.h"
 
 namespace {
 
-constexpr ProgramUsage kUsage{"SETUP", R"(Usage: SETUP [--help | --version]
+constexpr ProgramUsage kUsage{"SETUP", R"(Usage: SETUP [--window | --help | --version]
 
 SETUP is the options program of the quiz game Vyx, in a terminal of at least
-80x25. It sets the control device, the players, the word level and the
-computer's strength, keeps a short note, clears the score list and shows the
-rules. It takes no arguments when it runs.
+80x25, or with --window in a window of its own (the 80x25 text screen, scaled
+as Vyx's window). It sets the control device, the players, the word level and
+the computer's strength, keeps a short note, clears the score list and shows
+the rules.
 
 Game folder: the current folder. SETUP reads SETUP.GRA there at start and
 writes it only from "Zapisanie ustawien setupu" in Opcje.
@@ -19,16 +22,27 @@ The launcher vyx-setup runs SETUP in $XDG_DATA_HOME/vyx (by default
 ~/.local/share/vyx).
 
 Keys: O options, U play settings, I instructions, W leave; Up, Down, Enter and
-ESC in the menus. The mouse works where the terminal reports it.
+ESC in the menus. The mouse works where the terminal reports it, and in the
+window. In the window a paste is typed up to its first line break; the close
+button (and SIGTERM, SIGHUP) leaves as W does, without saving.
 
-Exit codes: 0 normal end; 1 a bad argument; 2 SETUP.GRA not found, 5 access
-denied, 100 file too short, 101 disk full, 150 write-protected; 255 Ctrl-C.
+Exit codes: 0 normal end; 1 a bad argument or no display for --window; 2
+SETUP.GRA not found, 5 access denied, 100 file too short, 101 disk full, 150
+write-protected; 255 Ctrl-C.
 )"};
+
+constexpr platform::SdlWindowRole kWindow{"SETUP", "Vyx SETUP", "Vyx-SETUP", true, window_icon::kPixels,
+                                          window_icon::kSize};
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (const auto answered = AnswerArguments(argc, argv, kUsage)) return *answered;
+  bool window = false;
+  if (const auto answered = AnswerArguments(argc, argv, kUsage, &window)) return *answered;
+  if (window) {
+    platform::SdlDevice device(kWindow);
+    return RunProgram(device, RunSetup);
+  }
   platform::TtyDevice device;
   return RunProgram(device, RunSetup);
 }

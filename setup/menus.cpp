@@ -2,6 +2,7 @@
 
 #include "platform/console.h"
 #include "platform/keyboard.h"
+#include "platform/narration.h"
 #include "setup_screen.h"
 #include "setup_state.h"
 
@@ -45,7 +46,10 @@ int ChosenEntry() { return setupState.lastKey == kEnter ? setupState.menuRow - 6
 
 bool AskYesNo(std::string_view question) {
   static constexpr std::string_view kAnswers[] = {"Tak", "Nie"};
-  WriteMenuList(question, kAnswers);
+  {
+    const platform::QuestionDrawing asking;
+    WriteMenuList(question, kAnswers);
+  }
   ChooseMenuRow(7, kWhite);
   return ChosenEntry() == 0;
 }

@@ -7,6 +7,7 @@
 #include "platform/console.h"
 #include "platform/halt.h"
 #include "platform/keyboard.h"
+#include "platform/service.h"
 #include "play_settings.h"
 #include "settings.h"
 #include "setup_screen.h"
@@ -64,6 +65,9 @@ MenuProcedure PollMenuBar() {
 
 void RunSetup() {
   setupState = SetupState{};
+  // The window's close button leaves as a confirmed exit does: SETUP.GRA is
+  // written only by the save entry, so nothing unsaved is written behind the player.
+  SetCloseHandler([] { Halt(0); });
   SetupMainLoop();
   TextBackground(kBlack);
   TextColor(kLightGrey);

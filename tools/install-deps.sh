@@ -16,7 +16,7 @@ tests=false
 if [[ "${1:-}" == "--tests" ]]; then
   tests=true
   packages+=(
-    tmux xvfb xauth xdotool libxtst-dev openbox
+    tmux xvfb xauth xdotool xclip libxtst-dev openbox
     clang clang-format clang-tidy
     emscripten chromium python3
     dpkg-dev file lintian desktop-file-utils appstream man-db

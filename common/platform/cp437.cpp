@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <string_view>
 
 namespace platform {
 namespace {
@@ -47,9 +48,49 @@ constexpr std::pair<char32_t, char> kPolishBase[] = {
     {U'ą', 'a'}, {U'ć', 'c'}, {U'ę', 'e'}, {U'ł', 'l'}, {U'ń', 'n'}, {U'ó', 'o'}, {U'ś', 's'},
     {U'ź', 'z'}, {U'ż', 'z'}, {U'Ą', 'A'}, {U'Ć', 'C'}, {U'Ę', 'E'}, {U'Ł', 'L'}, {U'Ń', 'N'},
     {U'Ó', 'O'}, {U'Ś', 'S'}, {U'Ź', 'Z'}, {U'Ż', 'Z'}};
+// Where each line of a box-drawing byte (179..218) leaves its cell.
+constexpr uint8_t kBoxFirst = 179;
+constexpr uint8_t kBoxJoins[] = {
+    kUp | kDown,         kUp | kDown | kLeft,  kUp | kDown | kLeft,  kUp | kDown | kLeft,  kDown | kLeft,
+    kDown | kLeft,       kUp | kDown | kLeft,  kUp | kDown,          kDown | kLeft,        kUp | kLeft,
+    kUp | kLeft,         kUp | kLeft,          kDown | kLeft,        kUp | kRight,         kUp | kLeft | kRight,
+    kDown | kLeft | kRight, kUp | kDown | kRight, kLeft | kRight,   kUp | kDown | kLeft | kRight,
+    kUp | kDown | kRight, kUp | kDown | kRight, kUp | kRight,        kDown | kRight,       kUp | kLeft | kRight,
+    kDown | kLeft | kRight, kUp | kDown | kRight, kLeft | kRight,   kUp | kDown | kLeft | kRight,
+    kUp | kLeft | kRight, kUp | kLeft | kRight, kDown | kLeft | kRight, kDown | kLeft | kRight, kUp | kRight,
+    kUp | kRight,        kDown | kRight,       kDown | kRight,       kUp | kDown | kLeft | kRight,
+    kUp | kDown | kLeft | kRight, kUp | kLeft, kDown | kRight,
+};
+static_assert(std::size(kBoxJoins) == 218 - kBoxFirst + 1);
+
+// The ASCII look-alike of each byte that is no printable ASCII itself.
+constexpr std::string_view kAsciiLow = " oo****oooooodd*><|!PS_|^v><L-^v";        // 0..31
+constexpr std::string_view kAsciiHigh =
+    "CueaaaaceeeiiiAAEaAooouuyOUcLYPfaiounNao?--?" "?!<>"                         // 128..175
+    "###"                                                                          // 176..178
+    "aBGpSsutFOOd8fen=+><()/~o..vn2# ";                                            // 224..255
+static_assert(kAsciiLow.size() == 32 && kAsciiHigh.size() == 48 + 3 + 32);
+
 }  // namespace
 
 char32_t Cp437ToUnicode(uint8_t code) { return kUnicode[code]; }
+
+uint8_t BoxLineJoins(uint8_t code) {
+  return code >= kBoxFirst && code < kBoxFirst + std::size(kBoxJoins) ? kBoxJoins[code - kBoxFirst] : 0;
+}
+
+char Cp437ToAscii(uint8_t code) {
+  if (code < 32) return kAsciiLow[code];
+  if (code < 127) return static_cast<char>(code);
+  if (code == 127) return '^';
+  if (code <= 178) return kAsciiHigh[code - 128];
+  if (const uint8_t joins = BoxLineJoins(code)) {
+    if (joins == (kUp | kDown)) return '|';
+    return joins == (kLeft | kRight) ? '-' : '+';
+  }
+  if (code <= 223) return '#';  // the blocks
+  return kAsciiHigh[code - 224 + 48 + 3];
+}
 
 int UnicodeToCp437(char32_t ch) {
   for (const auto& [letter, base] : kPolishBase)

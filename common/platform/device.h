@@ -46,6 +46,14 @@ class Device {
   // Console text was written (the bytes as written); a backend without a text
   // screen yet may echo it elsewhere (the window backend prints it to stdout).
   virtual void TextWritten(std::string_view) {}
+  // A text for a listener (UTF-8), in the order shown; `assertive` when it asks a
+  // question that waits for an answer. Only a backend with a screen reader speaks it.
+  virtual void Narrate(std::string_view, bool /*assertive*/) {}
+
+  // The program ends with an error line (called before Shutdown): a device whose
+  // screen goes away at Shutdown (a window) keeps the line shown until the player
+  // dismisses it.
+  virtual void KeepErrorShown() {}
 
   // Called once when the program ends, whatever the exit path: restore the
   // terminal or close the window; what the text screen shows should stay readable.

@@ -1,12 +1,15 @@
 #include "file_replacement.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <csignal>
+#include <ctime>
 #include <random>
+#include <string_view>
 
 #include "file_system.h"
 
@@ -34,14 +37,37 @@ mode_t NewFileMode() {
   return 0666 & ~mask;
 }
 
+namespace {
+
+constexpr char kLetters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+constexpr size_t kTempLetters = 6;
+
+std::string FolderOf(const std::string& path) {
+  const size_t slash = path.rfind('/');
+  return slash == std::string::npos ? "." : slash == 0 ? "/" : path.substr(0, slash);
+}
+
+std::string BaseNameOf(const std::string& path) {
+  const size_t slash = path.rfind('/');
+  return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+// `name` is `base` + "." + the letters CreateFileBeside adds.
+bool IsTempNameOf(const std::string& base, std::string_view name) {
+  if (name.size() != base.size() + 1 + kTempLetters || !name.starts_with(base) || name[base.size()] != '.')
+    return false;
+  return name.substr(base.size() + 1).find_first_not_of(kLetters) == std::string_view::npos;
+}
+
+}  // namespace
+
 int CreateFileBeside(const std::string& target, mode_t mode, std::string& tempName) {
-  static constexpr char kLetters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
   static std::mt19937_64 names{std::random_device{}() ^ static_cast<uint64_t>(getpid())};
   constexpr int kTries = 100;
   for (int i = 0; i < kTries; ++i) {
     std::string name = target + ".";
-    for (int c = 0; c < 6; ++c) name += kLetters[names() % (sizeof kLetters - 1)];
-    const int fd = Files().Open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode);
+    for (size_t c = 0; c < kTempLetters; ++c) name += kLetters[names() % (sizeof kLetters - 1)];
+    const int fd = Files().Open(name.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode);
     if (fd < 0 && errno == EEXIST) continue;
     if (fd < 0) return -1;
     tempName = name;
@@ -60,10 +86,33 @@ int CreateFileBeside(const std::string& target, mode_t mode, std::string& tempNa
   return -1;
 }
 
+bool TakeOwnerAndMode(int fd, const struct stat& old) {
+  struct stat now {};
+  if (fstat(fd, &now) != 0) return false;
+  if ((now.st_uid != old.st_uid || now.st_gid != old.st_gid) && fchown(fd, old.st_uid, old.st_gid) != 0)
+    return false;
+  // After the owner: a change of owner clears the set-id bits.
+  return fchmod(fd, old.st_mode & 07777) == 0;
+}
+
+void RemoveLeftoversBeside(const std::string& target) {
+  constexpr time_t kLeftoverAge = 60;
+  const std::string folder = FolderOf(target), base = BaseNameOf(target);
+  DIR* entries = opendir(folder.c_str());
+  if (!entries) return;
+  const time_t now = time(nullptr);
+  while (const dirent* entry = readdir(entries)) {
+    if (!IsTempNameOf(base, entry->d_name)) continue;
+    struct stat info {};
+    if (fstatat(dirfd(entries), entry->d_name, &info, AT_SYMLINK_NOFOLLOW) != 0) continue;
+    if (S_ISREG(info.st_mode) && info.st_uid == geteuid() && info.st_mtime <= now - kLeftoverAge)
+      Files().Unlink((folder + "/" + entry->d_name).c_str());
+  }
+  closedir(entries);
+}
+
 void SyncFolderOf(const std::string& path) {
-  const size_t slash = path.rfind('/');
-  const std::string folder = slash == std::string::npos ? "." : slash == 0 ? "/" : path.substr(0, slash);
-  const int fd = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  const int fd = open(FolderOf(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (fd < 0) return;
   fsync(fd);
   close(fd);

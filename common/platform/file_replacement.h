@@ -2,6 +2,7 @@
 // What a save needs beside the typed-file calls: where the file really is, a
 // temporary file of its own beside it, and the signals held off meanwhile.
 #include <signal.h>
+#include <sys/stat.h>
 #include <sys/types.h>
 
 #include <string>
@@ -16,9 +17,19 @@ std::string ResolvedTarget(const std::string& name);
 mode_t NewFileMode();
 
 // Creates a new file beside `target` under a name no other file has
-// (`target` + "." + six random characters), with exactly `mode`; its descriptor,
+// (`target` + "." + six letters or digits), with exactly `mode`; its descriptor
+// (open for reading too, so a save falling back in place can copy what it wrote),
 // or -1 with errno set. The name is put in `tempName`.
 int CreateFileBeside(const std::string& target, mode_t mode, std::string& tempName);
+
+// The temporary file takes the owner, group and mode of the file it replaces;
+// false (errno set) when the saver may not give them, e.g. a group it is not in.
+bool TakeOwnerAndMode(int fd, const struct stat& old);
+
+// Temporary files that saves of `target` left beside it (killed before they could
+// clean up): the saver's own, older than a minute, so no save still under way
+// loses its file. Best effort.
+void RemoveLeftoversBeside(const std::string& target);
 
 // Makes a finished rename last: the folder holding `path` is flushed to disk.
 // Best effort: a folder that cannot be opened for it keeps the rename anyway.

@@ -2,15 +2,24 @@
 
 #include <algorithm>
 #include <cmath>
-#include <fstream>
+#include <cstdlib>
 
 #include "raster.h"
+#include "regular_file.h"
+#include "service.h"
 
 namespace platform {
 namespace {
 
 constexpr size_t kMagicSize = sizeof kStrokedFontMagic - 1;
 constexpr size_t kMaxFileSize = 1 << 20;
+// A character's strokes plot at most this many pixels, the strokes beyond it left
+// out: far more than the biggest letter of a real font needs, so only a font of
+// huge glyphs loses strokes, and no text of it can hold the program for long.
+constexpr long long kMostPixelsPerCharacter = 1 << 20;
+// After a character this costly the device is served, so that the program's
+// window and keys answer while a text of such characters draws.
+constexpr long long kPixelsBeforeService = 1 << 16;
 
 bool IsPenUp(StrokedPoint p) { return p.x == kPenUp.x && p.y == kPenUp.y; }
 
@@ -90,16 +99,9 @@ std::optional<StrokedFont> DecodeStrokedFont(std::string_view bytes) {
 }
 
 std::optional<StrokedFont> LoadStrokedFont(const std::string& path) {
-  std::ifstream file(path, std::ios::binary);
-  if (!file) return std::nullopt;
-  std::string bytes;
-  char buffer[4096];
-  while (file.read(buffer, sizeof buffer) || file.gcount() > 0) {
-    bytes.append(buffer, static_cast<size_t>(file.gcount()));
-    if (bytes.size() > kMaxFileSize) return std::nullopt;
-  }
-  if (file.bad()) return std::nullopt;
-  return DecodeStrokedFont(bytes);
+  const auto bytes = ReadRegularFile(path, kMaxFileSize);
+  if (!bytes) return std::nullopt;
+  return DecodeStrokedFont(*bytes);
 }
 
 double StrokedScale(const StrokedFont& font, int size) {
@@ -128,6 +130,7 @@ void DrawStrokedText(const StrokedFont& font, int x, int y, int size, std::strin
     if (x + std::lround(advance * scale) > kScreenWidth + margin) break;
     auto px = [&](StrokedPoint p) { return x + std::llround((advance + p.x - glyph->left) * scale); };
     auto py = [&](StrokedPoint p) { return y + std::llround((p.y - font.top) * scale); };
+    long long plotted = 0;
     for (size_t i = 1; i < glyph->points.size(); ++i) {
       const StrokedPoint from = glyph->points[i - 1], to = glyph->points[i];
       if (IsPenUp(from) || IsPenUp(to)) continue;
@@ -135,11 +138,15 @@ void DrawStrokedText(const StrokedFont& font, int x, int y, int size, std::strin
       if (std::max(x1, x2) < -margin || std::min(x1, x2) > kScreenWidth + margin ||
           std::max(y1, y2) < -margin || std::min(y1, y2) > kScreenHeight + margin)
         continue;
+      const long long cost = (std::max(std::llabs(x2 - x1), std::llabs(y2 - y1)) + 1) * pen * pen;
+      if (plotted + cost > kMostPixelsPerCharacter) continue;
+      plotted += cost;
       for (int dy = 0; dy < pen; ++dy)
         for (int dx = 0; dx < pen; ++dx)
           RasterLine(static_cast<int>(x1 + dx), static_cast<int>(y1 + dy), static_cast<int>(x2 + dx),
                      static_cast<int>(y2 + dy), colour);
     }
+    if (plotted > kPixelsBeforeService) Service(0);
     advance += glyph->right - glyph->left;
   }
 }

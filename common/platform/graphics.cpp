@@ -1,16 +1,17 @@
 #include "graphics.h"
 
-#include <fstream>
 #include <optional>
 #include <sstream>
 #include <string>
 
 #include "console.h"
 #include "device.h"
+#include "error_line.h"
 #include "font_bitmap.h"
 #include "font_stroked.h"
-#include "program.h"
+#include "narration.h"
 #include "raster.h"
+#include "regular_file.h"
 
 namespace platform {
 namespace {
@@ -52,7 +53,11 @@ std::string InFolder(const std::string& folder, const char* name) {
 }
 
 std::optional<DriverDescription> ReadDriver(const std::string& path) {
-  std::ifstream file(path);
+  // A driver file is a few lines; anything longer is not one.
+  constexpr size_t kMaxDriverFile = 4096;
+  const auto bytes = ReadRegularFile(path, kMaxDriverFile);
+  if (!bytes) return std::nullopt;
+  std::istringstream file(*bytes);
   std::string magic, driverLine, modeLine;
   if (!std::getline(file, magic) || magic != kDriverMagic || !std::getline(file, driverLine) ||
       !std::getline(file, modeLine))
@@ -110,6 +115,7 @@ void InitGraph(int16_t& driver, int16_t& mode, std::string_view path) {
   mode = static_cast<int16_t>(description->mode);
   state.active = true;
   platform::ClearFrame(0);
+  platform::ForgetDrawnTexts();
 }
 
 void CloseGraph() {
@@ -122,6 +128,7 @@ void CloseGraph() {
 void ClearDevice() {
   platform::RequireGraphics();
   platform::ClearFrame(state.background);
+  platform::ForgetDrawnTexts();
 }
 
 void SetBkColor(int colour) {
@@ -172,6 +179,7 @@ void SetTextStyle(int font, int, int size) {
 
 void OutTextXY(int x, int y, std::string_view text) {
   platform::RequireGraphics();
+  platform::NoteDrawnText(x, y, text, state.colour == state.background);
   if (const auto* font = platform::StrokedFontInForce()) {
     platform::DrawStrokedText(*font, x, y, state.size, text, state.colour);
   } else {

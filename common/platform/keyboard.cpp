@@ -16,12 +16,21 @@ struct TypedKey {
   uint8_t scan;
 };
 std::deque<TypedKey> keys;
+// A pasted line beyond the type-ahead's room, moved in as the program reads keys;
+// meanwhile the buffer counts as full, so no typed key overtakes the paste.
+std::deque<uint8_t> pasted;
+constexpr size_t kPastedKeys = 255;  // longer than any line the programs read
+
+void MovePastedIn() {
+  for (; !pasted.empty() && keys.size() < kTypeAheadKeys; pasted.pop_front()) keys.push_back({pasted.front(), 0});
+}
+
 // The scan code of an extended key whose 0 has been read.
 int pendingScan = -1;
 
 }  // namespace
 
-bool TypeAheadFull() { return keys.size() >= kTypeAheadKeys; }
+bool TypeAheadFull() { return keys.size() >= kTypeAheadKeys || !pasted.empty(); }
 
 bool PushKey(uint8_t code) {
   if (TypeAheadFull()) return false;
@@ -38,14 +47,16 @@ bool PushExtendedKey(uint8_t scan) {
 void PushPaste(std::string_view utf8) {
   for (size_t pos = 0; pos < utf8.size();) {
     const char32_t ch = DecodeUtf8(utf8, pos);
-    if (ch == U'\r' || ch == U'\n') return;
+    if (ch == U'\r' || ch == U'\n') break;
     const int code = UnicodeToCp437(ch);
-    if (code > 0) PushKey(static_cast<uint8_t>(code));
+    if (code > 0 && pasted.size() < kPastedKeys) pasted.push_back(static_cast<uint8_t>(code));
   }
+  MovePastedIn();
 }
 
 void ClearKeys() {
   keys.clear();
+  pasted.clear();
   pendingScan = -1;
 }
 
@@ -59,6 +70,7 @@ uint8_t TakeKey() {
   }
   const TypedKey key = keys.front();
   keys.pop_front();
+  MovePastedIn();
   if (key.code == 0) pendingScan = key.scan;
   return key.code;
 }

@@ -18,9 +18,11 @@ bool PushExtendedKey(uint8_t scan);   // 0, then the scan code at the next read
 void ClearKeys();
 // Pasted text (UTF-8) as typed keys, up to its first line break (CR or LF); the rest
 // of the paste is dropped, so a pasted line never runs menu commands after it.
-// Characters outside the code page give no key, as when typed.
+// Characters outside the code page give no key, as when typed. The line arrives
+// whole (up to 255 keys) although longer than the type-ahead buffer, which counts
+// as full until the program has read it.
 void PushPaste(std::string_view utf8);
-bool TypeAheadFull();  // the next key pushed would be lost
+bool TypeAheadFull();  // the next key pushed would be lost (also while a paste is read)
 bool KeyWaiting();  // without polling the device
 uint8_t TakeKey();  // the next code; only when KeyWaiting()
 

@@ -17,10 +17,11 @@ struct Point {
 };
 
 // Picture pixel -> the driver's coordinates: the pixel in graphics mode; in
-// text mode 8 units per cell, the top-left corner of the cell.
-Point VirtualFromPicture(Point point, bool graphics);
+// text mode 8 units per cell, the top-left corner of the cell. `textTop`: the
+// text screen's first row in the picture (0 where the picture is the text screen alone).
+Point VirtualFromPicture(Point point, bool graphics, int textTop = kTextTop);
 // The driver's coordinates -> the picture pixel (graphics) or the middle of the
 // text cell (text); out-of-range values are clamped.
-Point PictureFromVirtual(Point point, bool graphics);
+Point PictureFromVirtual(Point point, bool graphics, int textTop = kTextTop);
 
 }  // namespace platform::picture

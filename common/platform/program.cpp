@@ -9,26 +9,26 @@
 #include "graphics.h"
 #include "keyboard.h"
 #include "mouse_driver.h"
+#include "narration.h"
 #include "random.h"
 #include "service.h"
 #include "timing.h"
 
 namespace {
 
-// The error line waits until the terminal is restored, so it stays readable.
-std::string pendingError;
-
 // Every service starts a run as at a program's start; the services do not know
 // of program runs, this is the one place that resets them.
 void ResetRun() {
   platform::ResetService();
   platform::RestartSchedule();
-  pendingError.clear();
+  platform::ClearPendingError();
   RandSeed(1);
   platform::ClearKeys();
   platform::ResetConsole();
   platform::ResetMouseDriver();
   platform::ResetGraphics();
+  platform::ResetNarration();
+  platform::SetBeforeShowing(platform::TellNarration);
 }
 
 bool SameFile(int fd1, int fd2) {
@@ -38,25 +38,14 @@ bool SameFile(int fd1, int fd2) {
 
 // Once on standard error, unless the screen's text went there already.
 void PrintPendingError(const platform::Device& device) {
-  if (pendingError.empty()) return;
+  const std::string& line = platform::PendingErrorLine();
+  if (line.empty()) return;
   if (device.ConsoleTextOnStdout() && SameFile(STDOUT_FILENO, STDERR_FILENO)) return;
-  std::fputs(pendingError.c_str(), stderr);
+  std::fputs(line.c_str(), stderr);
   std::fflush(stderr);
 }
 
 }  // namespace
-
-void RunError(int code, const std::string& where) {
-  char line[512];
-  std::snprintf(line, sizeof line, "Runtime error %03d at %s.", code, where.c_str());
-  EndWithError(code, line);
-}
-
-void EndWithError(int code, const std::string& line) {
-  WriteLn(line);
-  pendingError = line + "\n";
-  Halt(code);
-}
 
 int RunProgram(platform::Device& device, const std::function<void()>& body) {
   platform::SetDevice(&device);
@@ -66,11 +55,13 @@ int RunProgram(platform::Device& device, const std::function<void()>& body) {
     body();
   } catch (const HaltRequest& halt) {
     code = halt.code;
+    if (!platform::PendingErrorLine().empty()) device.KeepErrorShown();
   } catch (...) {
     device.Shutdown();
     platform::SetDevice(nullptr);
     throw;
   }
+  platform::TellNarration();  // the last screen: an error line, "Koniec programu."
   device.Shutdown();
   platform::SetDevice(nullptr);
   PrintPendingError(device);

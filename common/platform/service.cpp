@@ -11,13 +11,21 @@ bool closeRequested = false;
 bool keepRequested = false;
 std::function<void()> closeHandler;
 std::function<void()> keepHandler;
+void (*beforeShowing)() = nullptr;
 }  // namespace
+
+void SetBeforeShowing(void (*step)()) { beforeShowing = step; }
+
+void BeforeShowing() {
+  if (beforeShowing) beforeShowing();
+}
 
 void RequestBreak() { breakRequested = true; }
 void RequestClose() { closeRequested = true; }
 void RequestKeep() { keepRequested = true; }
 
 void Service(int maxWaitMs) {
+  BeforeShowing();
   CurrentDevice().Poll(maxWaitMs);
   if (breakRequested) {
     breakRequested = false;

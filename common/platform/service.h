@@ -19,4 +19,8 @@ inline constexpr int kIdlePollMs = 2;
 void Service(int maxWaitMs);
 // Forgets pending requests and the handlers (a new program run).
 void ResetService();
+// The step taken before every poll and wait, before the device shows the screen:
+// set by RunProgram to the narration's hand-over, which needs services below this one.
+void SetBeforeShowing(void (*step)());
+void BeforeShowing();
 }  // namespace platform

@@ -26,6 +26,7 @@ void Delay(int ms) {
   if (start == platform::kNoSchedule || now - start > kBehindLimitMs || start > now + 60'000) start = now;
   const int64_t deadline = start + (ms > 0 ? ms : 0);
   platform::lastDeadline = deadline;
+  platform::BeforeShowing();
   device.SleepUntil(deadline);
   platform::Service(0);
 }

@@ -6,9 +6,10 @@
 
 #include <cerrno>
 
+#include "error_line.h"
 #include "file_replacement.h"
 #include "file_system.h"
-#include "program.h"
+#include "regular_file.h"
 
 int DosErrorFromErrno(int err) {
   switch (err) {
@@ -53,6 +54,33 @@ void EndRewriting(TypedFile& file) {
   file.rewriting = Rewriting::No;
 }
 
+bool LackOfSpace(int err) { return err == ENOSPC || err == EDQUOT; }
+
+// Opens the file itself for a rewrite in place, keeping its old content for PutBack.
+bool OpenInPlace(TypedFile& file) {
+  file.rewriting = Rewriting::InPlace;
+  file.fd = platform::OpenRegularFile(file.target.c_str(), O_RDWR | O_NOFOLLOW);
+  if (file.fd >= 0) file.before = ContentOf(file.fd);
+  return file.fd >= 0;
+}
+
+// The disk has no room for a new file but may have it for the old one rewritten:
+// the records written so far go over the file itself. False, errno as it was, when
+// that cannot be done either.
+bool FallBackInPlace(TypedFile& file) {
+  const int err = errno;
+  if (file.rewriting != Rewriting::BesideIt || !LackOfSpace(err) || !file.replacesFile) return false;
+  const std::string written = ContentOf(file.fd);
+  auto& files = platform::Files();
+  files.CloseFd(file.fd);
+  files.Unlink(file.tempName.c_str());
+  file.tempName.clear();
+  const auto size = static_cast<ssize_t>(written.size());
+  if (OpenInPlace(file) && files.WriteAt(file.fd, written.data(), written.size(), 0) == size) return true;
+  errno = err;
+  return false;
+}
+
 [[noreturn]] void FileError(TypedFile& file, const char* operation, int dosError) {
   auto& files = platform::Files();
   if (file.fd >= 0 && file.rewriting == Rewriting::InPlace) PutBack(file);
@@ -79,8 +107,7 @@ void Assign(TypedFile& file, const std::string& name) {
 
 void Reset(TypedFile& file, int recordSize, FileAccess access) {
   if (file.fd >= 0) Close(file);
-  const int flags = (access == FileAccess::ReadWrite ? O_RDWR : O_RDONLY) | O_CLOEXEC;
-  file.fd = platform::Files().Open(file.name.c_str(), flags, 0);
+  file.fd = platform::OpenRegularFile(file.name.c_str(), access == FileAccess::ReadWrite ? O_RDWR : O_RDONLY);
   if (file.fd < 0) OsError(file, "Reset");
   file.recordSize = recordSize;
   file.position = 0;
@@ -97,14 +124,32 @@ void Rewrite(TypedFile& file, int recordSize) {
   file.rewriting = Rewriting::BesideIt;
   file.target = platform::ResolvedTarget(file.name);
   struct stat old {};
-  const bool exists = stat(file.target.c_str(), &old) == 0;
-  const mode_t mode = exists ? (old.st_mode & 07777) : platform::NewFileMode();
-  file.fd = platform::CreateFileBeside(file.target, mode, file.tempName);
-  if (file.fd < 0 && exists && (errno == EACCES || errno == EPERM)) {
-    // The folder refuses new files; the file itself may still be writable.
-    file.rewriting = Rewriting::InPlace;
-    file.fd = files.Open(file.target.c_str(), O_RDWR | O_NOFOLLOW | O_CLOEXEC, 0);
-    if (file.fd >= 0) file.before = ContentOf(file.fd);
+  file.replacesFile = lstat(file.target.c_str(), &old) == 0;
+  if (file.replacesFile && S_ISLNK(old.st_mode)) {  // links without end
+    errno = ELOOP;
+    OsError(file, "Rewrite");
+  }
+  // A save writes only into a regular file, never through to a device, a FIFO or a folder.
+  if (file.replacesFile && !S_ISREG(old.st_mode)) FileError(file, "Rewrite", 5);
+  platform::RemoveLeftoversBeside(file.target);
+  // A file of another owner, or with other names, is rewritten where it is: a new
+  // file would take the saver as its owner, or leave the other names the old record.
+  if (file.replacesFile && (old.st_uid != geteuid() || old.st_nlink > 1)) {
+    OpenInPlace(file);
+  } else {
+    const mode_t mode = file.replacesFile ? (old.st_mode & 07777) : platform::NewFileMode();
+    file.fd = platform::CreateFileBeside(file.target, mode, file.tempName);
+    if (file.fd >= 0 && file.replacesFile && !platform::TakeOwnerAndMode(file.fd, old)) {
+      files.CloseFd(file.fd);
+      files.Unlink(file.tempName.c_str());
+      file.tempName.clear();
+      file.fd = -1;
+      errno = EPERM;
+    }
+    // The folder refuses new files, or the disk has no room for one: the file
+    // itself may still be writable.
+    if (file.fd < 0 && file.replacesFile && (errno == EACCES || errno == EPERM || LackOfSpace(errno)))
+      OpenInPlace(file);
   }
   if (file.fd < 0) OsError(file, "Rewrite");
   file.recordSize = recordSize;
@@ -129,7 +174,10 @@ void Read(TypedFile& file, void* record) {
 void Write(TypedFile& file, const void* record) {
   RequireOpen(file, "Write");
   const off_t offset = static_cast<off_t>(file.position) * file.recordSize;
-  const ssize_t put = platform::Files().WriteAt(file.fd, record, file.recordSize, offset);
+  auto& files = platform::Files();
+  ssize_t put = files.WriteAt(file.fd, record, file.recordSize, offset);
+  if (put >= 0 && put < file.recordSize) errno = ENOSPC;  // a short write: the disk is full
+  if (put < file.recordSize && FallBackInPlace(file)) put = files.WriteAt(file.fd, record, file.recordSize, offset);
   if (put < 0) OsError(file, "Write");
   if (put < file.recordSize) FileError(file, "Write", 101);  // disk full
   ++file.position;
@@ -138,10 +186,12 @@ void Write(TypedFile& file, const void* record) {
 void Close(TypedFile& file) {
   RequireOpen(file, "Close");
   auto& files = platform::Files();
+  if (file.rewriting == Rewriting::BesideIt && files.Sync(file.fd) != 0 && !FallBackInPlace(file))
+    OsError(file, "Close");
   if (file.rewriting == Rewriting::InPlace &&
       files.Truncate(file.fd, static_cast<off_t>(file.position) * file.recordSize) != 0)
     OsError(file, "Close");
-  if (file.rewriting != Rewriting::No && files.Sync(file.fd) != 0) OsError(file, "Close");
+  if (file.rewriting == Rewriting::InPlace && files.Sync(file.fd) != 0) OsError(file, "Close");
   const int fd = file.fd;
   file.fd = -1;
   if (files.CloseFd(fd) != 0) OsError(file, "Close");

@@ -2,6 +2,7 @@
 #include "numbers/numbers.h"
 #include "platform/console.h"
 #include "platform/graphics.h"
+#include "platform/narration.h"
 #include "platform/timing.h"
 #include "screen/mouse_cursor.h"
 
@@ -25,7 +26,10 @@ void AnimateBall(int x, int y) {
   SetColor(15);
   Circle(x, y, 20);
   SetColor(14);
-  OutTextXY(x - 4, y - 4, Str(game.drawnNumber));
+  {
+    const platform::UntoldDrawing describedByTheDraw;
+    OutTextXY(x - 4, y - 4, Str(game.drawnNumber));
+  }
   Delay(2000);
   SetColor(0);
   for (int k = 1; k <= 24; ++k) Rectangle(x - 22 + k, y - 22 + k, x + 22 - k, y + 22 - k);

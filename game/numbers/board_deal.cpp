@@ -2,6 +2,7 @@
 #include "numbers/numbers.h"
 #include "platform/console.h"
 #include "platform/graphics.h"
+#include "platform/narration.h"
 #include "platform/random.h"
 #include "platform/timing.h"
 #include "player_fields.h"
@@ -36,7 +37,9 @@ void ResetBoardMarks(int player) {
 }
 
 // Printed over whatever the cells hold; the text style is the caller's (font 0, size 1).
+// Fifty numbers read out at every word would drown the game; the draws are told.
 void ShowBoard(int player, int waitMs) {
+  const platform::UntoldDrawing untold;
   const int16_t* numbers = BoardNumbers(player);
   const int16_t* marks = BoardMarks(player);
   SetColor(15);

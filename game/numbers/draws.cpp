@@ -6,6 +6,7 @@
 #include "platform/graphics.h"
 #include "platform/timing.h"
 #include "player_fields.h"
+#include "screen/descriptions.h"
 #include "screen/mouse_cursor.h"
 #include "screen/screen.h"
 #include "turn.h"
@@ -16,6 +17,7 @@ constexpr int kBallX = 430, kBallY = 120;
 void DrawNumber(int cell) {
   const int player = game.currentPlayer;
   game.drawnNumber = BoardNumbers(player)[cell];
+  DescribeDrawnNumber();
   AnimateBall(kBallX, kBallY);
   BoardMarks(player)[cell] = 1;
   HideMouseCursor();
@@ -28,6 +30,7 @@ void DrawNumber(int cell) {
 void DrawRedBall() {
   const int player = game.currentPlayer;
   game.drawnNumber = 0;
+  DescribeRedBall();
   AnimateBall(kBallX, kBallY);
   HideMouseCursor();
   SetColor(4);

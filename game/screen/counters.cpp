@@ -4,13 +4,17 @@
 #include "game_state.h"
 #include "platform/console.h"
 #include "platform/graphics.h"
+#include "platform/narration.h"
+#include "screen/descriptions.h"
 #include "screen/screen.h"
 
 namespace {
 
 constexpr int kPlayer1Line = 340, kPlayer2Line = 377;
 
+// Told as a change of the value, with whose it is.
 void ShowCounterPair(int column, int16_t player1, int16_t player2, const char* unit) {
+  const platform::UntoldDrawing untold;
   ClearCounterField(column, kPlayer1Line);
   OutTextXY(column, kPlayer1Line, Str(player1) + unit);
   ClearCounterField(column, kPlayer2Line);
@@ -28,6 +32,15 @@ void ClearCounterField(int x, int y) {
   SetColor(15);
 }
 
-void ShowBonuses() { ShowCounterPair(130, game.bonus1, game.bonus2, " zl"); }
-void ShowMoney() { ShowCounterPair(230, game.money1, game.money2, " zl"); }
-void ShowRedBallCounts() { ShowCounterPair(330, game.redBalls1, game.redBalls2, " szt."); }
+void ShowBonuses() {
+  ShowCounterPair(130, game.bonus1, game.bonus2, " zl");
+  DescribeCounter(Counter::Bonus, game.bonus1, game.bonus2);
+}
+void ShowMoney() {
+  ShowCounterPair(230, game.money1, game.money2, " zl");
+  DescribeCounter(Counter::Money, game.money1, game.money2);
+}
+void ShowRedBallCounts() {
+  ShowCounterPair(330, game.redBalls1, game.redBalls2, " szt.");
+  DescribeCounter(Counter::RedBalls, game.redBalls1, game.redBalls2);
+}

@@ -1,5 +1,6 @@
 // The fixed boxes of the game screen: logo, letter panel, message bar, info panel.
 #include "platform/graphics.h"
+#include "platform/narration.h"
 #include "screen/screen.h"
 
 using platform::kDefaultFont;
@@ -29,7 +30,11 @@ void DrawLetterPanel(int x, int y) {
     Rectangle(x, t, x + 413, t + 20);
     SetTextStyle(kDefaultFont, 0, 2);
     SetColor(2);
-    OutTextXY(x + 8, t + 3, kRowTexts[n]);
+    {
+      // The alphabet says nothing a listener needs; the buttons' names do.
+      const platform::UntoldDrawing alphabet(n < 2);
+      OutTextXY(x + 8, t + 3, kRowTexts[n]);
+    }
     if (n < 2) {
       // Thirteen letter cells, 32 pixels apart.
       for (int k = 1; k <= 12; ++k) {

@@ -2,10 +2,12 @@
 #include "screen/screen.h"
 
 #include "platform/graphics.h"
+#include "screen/descriptions.h"
 
 using platform::kDefaultFont;
 
 void DrawGameScreen() {
+  ResetDescriptions();
   ClearDevice();
   SetBkColor(0);
   DrawGrid(20, 20);

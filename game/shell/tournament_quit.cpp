@@ -3,6 +3,7 @@
 #include "mouse.h"
 #include "platform/graphics.h"
 #include "platform/keyboard.h"
+#include "platform/narration.h"
 #include "platform/timing.h"
 #include "screen/click_map.h"
 #include "screen/mouse_cursor.h"
@@ -39,7 +40,10 @@ Answer WaitForAnswer() {
 bool ConfirmQuit() {
   HideMouseCursor();
   SetMessageStyle();
-  OutTextXY(20, 268, "Czy napewno chcesz zakonczyc gre ? [T\\N]");
+  {
+    const platform::QuestionDrawing question;
+    OutTextXY(20, 268, "Czy napewno chcesz zakonczyc gre ? [T\\N]");
+  }
   ShowMouseCursor();
   if (WaitForAnswer() == Answer::No) return false;
   Delay(200);

@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "game_state.h"
+#include "platform/narration.h"
 #include "platform/random.h"
 #include "platform/timing.h"
 #include "screen/screen.h"
@@ -44,6 +45,7 @@ void ComputerGuess() {
   for (int i = 1; i < 5; ++i) {
     if (randomLetters) game.guess[i] = static_cast<char>('A' + Random(26));
     SetLetterStyle();
+    const platform::UntoldDrawing toldWhenMarked;
     DrawLetter(StripLetterX(i), kStripLetterY, game.guess[i]);
     Delay(500);
   }

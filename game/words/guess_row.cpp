@@ -1,6 +1,8 @@
 #include "game_state.h"
 #include "platform/graphics.h"
+#include "platform/narration.h"
 #include "platform/timing.h"
+#include "screen/descriptions.h"
 #include "screen/mouse_cursor.h"
 #include "screen/screen.h"
 #include "words/word_places.h"
@@ -10,7 +12,9 @@ namespace {
 constexpr int kLetterMs = 300;
 }
 
+// The letters are told with their marks when the guess is marked.
 void ShowGuessRow() {
+  const platform::UntoldDrawing described;
   HideMouseCursor();
   const int cellY = game.rowY - 8;
   DrawExactMark(BoardCellX(0), cellY);
@@ -33,6 +37,8 @@ void ShowGuessRow() {
 }
 
 void RevealWord() {
+  const platform::UntoldDrawing described;
+  DescribeRevealedWord();
   HideMouseCursor();
   for (int i = 0; i < 5; ++i) {
     DrawExactMark(BoardCellX(i), kLastRowTop);

@@ -4,8 +4,10 @@
 #include "mouse.h"
 #include "platform/graphics.h"
 #include "platform/keyboard.h"
+#include "platform/narration.h"
 #include "platform/timing.h"
 #include "screen/click_map.h"
+#include "screen/descriptions.h"
 #include "screen/mouse_cursor.h"
 #include "screen/screen.h"
 #include "words/word_places.h"
@@ -57,6 +59,9 @@ bool EnterGuess() {
     if (IsLetter(key) && entered < kLettersToEnter) {
       ++entered;
       game.guess[entered] = static_cast<char>(key);
+      // Told as typed: a letter typed again where it was taken back is drawn the same.
+      const platform::UntoldDrawing described;
+      DescribeTypedLetter(game.guess[entered]);
       HideMouseCursor();
       DrawLetter(StripLetterX(entered), kStripLetterY, game.guess[entered]);
       ShowMouseCursor();
@@ -65,6 +70,7 @@ bool EnterGuess() {
       HideMouseCursor();
       EraseLetterCell(StripCellX(entered), kStripTop);
       ShowMouseCursor();
+      DescribeErasedLetter(game.guess[entered]);
       --entered;
     } else if (key == kEnter && entered == kLettersToEnter) {
       return true;

@@ -4,8 +4,10 @@
 #include "mouse.h"
 #include "numbers/numbers.h"
 #include "platform/graphics.h"
+#include "platform/narration.h"
 #include "platform/timing.h"
 #include "player_fields.h"
+#include "screen/descriptions.h"
 #include "screen/mouse_cursor.h"
 #include "screen/screen.h"
 #include "turn.h"
@@ -23,10 +25,12 @@ void StartTurn() {
   ShowMoney();
   ShowRedBallCounts();
   ShowBonuses();
+  const platform::UntoldDrawing describedBelow;
   ClearCounterField(120, 405);
   OutTextXY(120, 405, game.currentName);
   SetLetterStyle();
   DrawLetter(StripLetterX(0), kStripLetterY, game.secretWord[0]);
+  DescribeTurn();
 }
 
 bool GuessIsRight() {
@@ -80,6 +84,7 @@ void GiveLastChance() {
 
 WordOutcome PlayWord() {
   ShowWordMessage(kMessageY, WithName("Haslo rozpoczyna "));
+  DescribeGivenLetter();  // once: every turn of the word draws it again
   Delay(2000);
   ClearWordMessage();
   if (UsesMouse(game.controlMode)) {
@@ -102,6 +107,7 @@ WordOutcome PlayWord() {
       ShowMouseCursor();
     }
     MarkGuess();
+    DescribeGuessRow();
     ShowGuessRow();
     if (GuessIsRight()) {
       WordFound();

@@ -1,10 +1,13 @@
-// The icon of Vyx: the logo of the game screen, drawn headless by the game's own
-// DrawLogo, written as the hicolor theme's PNG sizes and as an SVG of its pixels.
+// The icon of Vyx: a corner of the word board, drawn headless by the game's own
+// board and mark drawing, written as the hicolor theme's PNG sizes and as an SVG
+// of its pixels, and as the source of the windows' own icon.
 //
 //   vyx-icon NAME OUT-FOLDER      (run from a folder holding EGAVGA.BGI)
+//   vyx-icon --source FILE.cpp
 //
-// writes OUT-FOLDER/SxS/apps/NAME.png for S = 16, 32, 48, 64, 128, 256 and
-// OUT-FOLDER/scalable/apps/NAME.svg.
+// The first writes OUT-FOLDER/SxS/apps/NAME.png for S = 16, 32, 48, 64, 128, 256
+// and OUT-FOLDER/scalable/apps/NAME.svg; the second the window icon's pixels
+// (window_icon.h) as a C++ source.
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -20,47 +23,73 @@
 #include "platform/raster.h"
 #include "png_shot.h"
 #include "screen/screen.h"
+#include "window_icon.h"
 
 namespace {
 
-// DrawLogo(x, y) draws from (x - 7, y - 7) to (x + 107, y + 52).
-constexpr int kLogoWidth = 115, kLogoHeight = 60, kLogoInset = 7;
+// Three by three cells of the board's top left corner with its bevel: DrawGrid(6, 6)
+// draws the bevel from 0, the cells' lines every 30 pixels from 6.
+constexpr int kIconWidth = 97, kIconHeight = 97;
 constexpr int kSizes[] = {16, 32, 48, 64, 128, 256};
 
-// The logo's palette indices, row by row.
-std::vector<uint8_t> DrawLogoPixels() {
-  std::vector<uint8_t> logo;
+// The icon's palette indices, row by row: a guess "VYX" on the middle row, its Y
+// in place (red square), its V elsewhere in the word (circle), as the board shows them.
+std::vector<uint8_t> DrawIconPixels() {
+  std::vector<uint8_t> board;
   platform::HeadlessDevice device;
   RunProgram(device, [&] {
     int16_t driver = 0, mode = 0;
     InitGraph(driver, mode, "");
-    DrawLogo(kLogoInset, kLogoInset);
-    for (int y = 0; y < kLogoHeight; ++y)
-      for (int x = 0; x < kLogoWidth; ++x) logo.push_back(platform::Frame().pixels[y][x]);
+    DrawGrid(6, 6);
+    DrawMisplacedMark(6, 36);
+    DrawExactMark(36, 36);
+    SetLetterStyle();
+    OutTextXY(12, 42, "V");
+    OutTextXY(42, 42, "Y");
+    OutTextXY(72, 42, "X");
+    for (int y = 0; y < kIconHeight; ++y)
+      for (int x = 0; x < kIconWidth; ++x) board.push_back(platform::Frame().pixels[y][x]);
   });
-  return logo;
+  return board;
 }
 
 // How much of [a0, a1) lies in [b0, b1).
 double Overlap(double a0, double a1, double b0, double b1) { return std::max(0.0, std::min(a1, b1) - std::max(a0, b0)); }
 
-// The logo centred on a transparent square of `size` pixels: scaled by whole steps
-// where it fits (every pixel stays sharp), averaged over each icon pixel where not.
-std::vector<uint32_t> Resample(const std::vector<uint8_t>& logo, int size) {
-  const int steps = size / kLogoWidth;
-  const double scale = steps >= 1 ? steps : static_cast<double>(size) / kLogoWidth;
-  double left = (size - kLogoWidth * scale) / 2, top = (size - kLogoHeight * scale) / 2;
+// The square of the board an icon of `size` pixels shows: the small ones fewer
+// cells, so that a letter stays readable (16 px: the letter in place alone; 32 px:
+// the four cells of the corner, with V and Y; larger: all nine). Each is twice its icon's size, and
+// the letters lie on even pixels of it, so the 16x16 letters come out as the 8x8
+// font's own glyphs.
+struct Crop {
+  int x, y, side;
+};
+Crop CropFor(int size) {
+  if (size < 32) return {36, 36, 32};
+  if (size < 48) return {4, 4, 64};
+  if (size < 64) return {0, 0, 96};
+  return {0, 0, kIconWidth};
+}
+
+// The board's crop filling a square of `size` pixels: scaled by whole steps where
+// it fits (every pixel stays sharp), averaged over each icon pixel where not.
+std::vector<uint32_t> Resample(const std::vector<uint8_t>& board, int size) {
+  const Crop crop = CropFor(size);
+  const int steps = size / crop.side;
+  const double scale = steps >= 1 ? steps : static_cast<double>(size) / crop.side;
+  double left = (size - crop.side * scale) / 2 - crop.x * scale, top = (size - crop.side * scale) / 2 - crop.y * scale;
   if (steps >= 1) left = std::floor(left), top = std::floor(top);
+  const int right = std::min(crop.x + crop.side, kIconWidth), bottom = std::min(crop.y + crop.side, kIconHeight);
   std::vector<uint32_t> icon(static_cast<size_t>(size) * size);
   for (int ty = 0; ty < size; ++ty) {
     const double y0 = (ty - top) / scale, y1 = (ty + 1 - top) / scale;
     for (int tx = 0; tx < size; ++tx) {
       const double x0 = (tx - left) / scale, x1 = (tx + 1 - left) / scale;
       double covered = 0, red = 0, green = 0, blue = 0;
-      for (int ly = std::max(0, static_cast<int>(std::floor(y0))); ly < std::min(kLogoHeight, static_cast<int>(std::ceil(y1))); ++ly)
-        for (int lx = std::max(0, static_cast<int>(std::floor(x0))); lx < std::min(kLogoWidth, static_cast<int>(std::ceil(x1))); ++lx) {
+      for (int ly = std::max(crop.y, static_cast<int>(std::floor(y0))); ly < std::min(bottom, static_cast<int>(std::ceil(y1))); ++ly)
+        for (int lx = std::max(crop.x, static_cast<int>(std::floor(x0))); lx < std::min(right, static_cast<int>(std::ceil(x1))); ++lx) {
           const double weight = Overlap(x0, x1, lx, lx + 1) * Overlap(y0, y1, ly, ly + 1);
-          const uint32_t rgb = platform::kPalette[logo[static_cast<size_t>(ly) * kLogoWidth + lx]];
+          const uint32_t rgb = platform::kPalette[board[static_cast<size_t>(ly) * kIconWidth + lx]];
           covered += weight;
           red += weight * (rgb >> 16 & 0xff);
           green += weight * (rgb >> 8 & 0xff);
@@ -76,16 +105,16 @@ std::vector<uint32_t> Resample(const std::vector<uint8_t>& logo, int size) {
   return icon;
 }
 
-// One rectangle per run of a colour along a row, on a square canvas the logo is centred in.
-std::string LogoSvg(const std::vector<uint8_t>& logo) {
+// One rectangle per run of a colour along a row, on a square canvas the icon is centred in.
+std::string IconSvg(const std::vector<uint8_t>& board) {
   std::string svg = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-                    "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"115\" height=\"115\" viewBox=\"0 -27.5 115 115\" "
+                    "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"97\" height=\"97\" viewBox=\"0 0 97 97\" "
                     "shape-rendering=\"crispEdges\">\n";
-  for (int y = 0; y < kLogoHeight; ++y)
-    for (int x = 0; x < kLogoWidth;) {
-      const uint8_t colour = logo[static_cast<size_t>(y) * kLogoWidth + x];
+  for (int y = 0; y < kIconHeight; ++y)
+    for (int x = 0; x < kIconWidth;) {
+      const uint8_t colour = board[static_cast<size_t>(y) * kIconWidth + x];
       int end = x + 1;
-      while (end < kLogoWidth && logo[static_cast<size_t>(y) * kLogoWidth + end] == colour) ++end;
+      while (end < kIconWidth && board[static_cast<size_t>(y) * kIconWidth + end] == colour) ++end;
       char rect[120];
       std::snprintf(rect, sizeof rect, "<rect x=\"%d\" y=\"%d\" width=\"%d\" height=\"1\" fill=\"#%06x\"/>\n", x, y,
                     end - x, platform::kPalette[colour]);
@@ -95,24 +124,46 @@ std::string LogoSvg(const std::vector<uint8_t>& logo) {
   return svg + "</svg>\n";
 }
 
+// The window icon's pixels as a source for window_icon.h.
+bool WriteIconSource(const std::vector<uint8_t>& board, const std::string& path) {
+  const auto pixels = Resample(board, window_icon::kSize);
+  std::ofstream source(path, std::ios::trunc);
+  source << "// Made by vyx-icon from the board the game draws.\n#include \"window_icon.h\"\n\n"
+            "const uint32_t window_icon::kPixels[window_icon::kSize * window_icon::kSize] = {\n";
+  for (size_t i = 0; i < pixels.size(); ++i) {
+    char word[16];
+    std::snprintf(word, sizeof word, "0x%08x,", pixels[i]);
+    source << word << ((i + 1) % 8 == 0 ? "\n" : " ");
+  }
+  source << "};\n";
+  source.close();
+  return static_cast<bool>(source);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+  const bool sourceOnly = argc == 3 && std::string(argv[1]) == "--source";
   if (argc != 3) {
-    std::fprintf(stderr, "usage: %s NAME OUT-FOLDER\n", argv[0]);
+    std::fprintf(stderr, "usage: %s NAME OUT-FOLDER | --source FILE.cpp\n", argv[0]);
     return 2;
+  }
+  const std::vector<uint8_t> board = DrawIconPixels();
+  if (board.size() != static_cast<size_t>(kIconWidth) * kIconHeight) {
+    std::fprintf(stderr, "the icon could not be drawn (is EGAVGA.BGI in the current folder?)\n");
+    return 1;
+  }
+  if (sourceOnly) {
+    if (WriteIconSource(board, argv[2])) return 0;
+    std::fprintf(stderr, "cannot write %s\n", argv[2]);
+    return 1;
   }
   const std::string name = argv[1];
   const std::filesystem::path out = argv[2];
-  const std::vector<uint8_t> logo = DrawLogoPixels();
-  if (logo.size() != static_cast<size_t>(kLogoWidth) * kLogoHeight) {
-    std::fprintf(stderr, "the logo could not be drawn (is EGAVGA.BGI in the current folder?)\n");
-    return 1;
-  }
   for (int size : kSizes) {
     const auto folder = out / (std::to_string(size) + "x" + std::to_string(size)) / "apps";
     std::filesystem::create_directories(folder);
-    const auto icon = Resample(logo, size);
+    const auto icon = Resample(board, size);
     if (!WriteRgbaPng(icon.data(), size, size, (folder / (name + ".png")).string())) {
       std::fprintf(stderr, "cannot write %s\n", (folder / (name + ".png")).c_str());
       return 1;
@@ -121,7 +172,7 @@ int main(int argc, char** argv) {
   const auto folder = out / "scalable" / "apps";
   std::filesystem::create_directories(folder);
   std::ofstream svg(folder / (name + ".svg"), std::ios::trunc);
-  svg << LogoSvg(logo);
+  svg << IconSvg(board);
   svg.close();
   if (!svg) {
     std::fprintf(stderr, "cannot write %s\n", (folder / (name + ".svg")).c_str());

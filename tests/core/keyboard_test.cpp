@@ -61,10 +61,22 @@ TEST(Paste, TypesUpToTheFirstLineBreak) {
   }
 }
 
-TEST(Paste, BeyondTheTypeAheadIsLostAsTypedKeysAre) {
+// A pasted line longer than the type-ahead buffer arrives whole, and no key typed
+// while it is read gets in before its end.
+TEST(Paste, ALongLineArrivesWholeAndTypedKeysWaitForIt) {
   platform::ClearKeys();
-  platform::PushPaste(std::string(40, 'k') + "\rQ");
-  EXPECT_EQ(QueuedKeys(), std::string(platform::kTypeAheadKeys, 'k'));
+  const std::string line(40, 'k');
+  platform::PushPaste(line + "\rQ");
+  EXPECT_TRUE(platform::TypeAheadFull());
+  EXPECT_FALSE(platform::PushKey('x'));
+  EXPECT_EQ(QueuedKeys(), line);
+  EXPECT_FALSE(platform::TypeAheadFull());
+  platform::PushPaste(std::string(300, 'm'));
+  EXPECT_EQ(QueuedKeys(), std::string(255, 'm'));
+  platform::PushPaste(line);
+  platform::ClearKeys();
+  EXPECT_FALSE(platform::KeyWaiting());
+  EXPECT_FALSE(platform::TypeAheadFull());
 }
 
 }  // namespace

@@ -77,7 +77,8 @@ std::vector<FileCall> CleanCalls(const Scenario& s, bool refuseNewFiles) {
   return log.Calls();
 }
 
-// Also where the folder refuses new files: the save then rewrites the file in place.
+// Also where the folder refuses new files: the save then rewrites the file in place,
+// as it does where the disk has no room for the temporary file.
 TEST(FileFaults, EveryCallFailingInTurnEndsWithItsErrorAndLeavesAWholeFile) {
   for (const bool refuseNewFiles : {false, true}) {
     for (const Scenario& s : Scenarios()) {
@@ -102,8 +103,10 @@ TEST(FileFaults, EveryCallFailingInTurnEndsWithItsErrorAndLeavesAWholeFile) {
           const RunResult result = run.Run(s.program, s.script(), &files);
           ASSERT_TRUE(files.FaultHit());
           EXPECT_EQ(run.Folder().Names(), namesBefore) << "a file was left behind or lost";
-          // A temporary file refused: the file is rewritten in place instead.
-          if (call.op == FileOp::Open && IsTemporaryFile(call.path) && failure.err == EACCES) {
+          // A temporary file refused, or no room for it: the file is rewritten in place instead.
+          const bool refused = call.op == FileOp::Open && failure.err == EACCES;
+          const bool noRoom = failure.err == ENOSPC || (call.op == FileOp::Write && failure.err == kShortWrite.err);
+          if (IsTemporaryFile(call.path) && (refused || (noRoom && call.op != FileOp::Close && call.op != FileOp::Rename))) {
             EXPECT_EQ(result.exitCode, 0) << result.errorOutput;
             EXPECT_EQ(run.SettingsFile(), s.newFile);
             continue;

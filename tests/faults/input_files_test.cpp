@@ -1,7 +1,9 @@
 // Missing, short, read-only and damaged files: SETUP.GRA for all three programs,
-// the word lists, the stroked fonts and the driver file for Vyx.
+// the word lists, the stroked fonts and the driver file for Vyx; and FIFOs,
+// devices and folders in their place.
 #include <gtest/gtest.h>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -298,6 +300,68 @@ TEST(DriverFile, WithoutAUsableDriverTheFirstDrawingEndsWithTheGraphicsErrorAndC
     EXPECT_EQ(run.Device().TextRow(1), message + std::string(80 - message.size(), ' '));
     EXPECT_FALSE(run.Device().InGraphics());
     EXPECT_FALSE(Saved(log));
+  }
+}
+
+// ---- odd files ----------------------------------------------------------------------
+
+// A FIFO, a device or a folder where a data file belongs counts as a missing file,
+// and never blocks the program; a save never writes into one.
+TEST(OddFiles, AFifoADeviceOrAFolderIsAMissingFileAndNothingIsWrittenIntoIt) {
+  enum class Kind { Fifo, Folder, NullDevice, ZeroDevice };
+  const std::pair<Kind, const char*> kinds[] = {
+      {Kind::Fifo, "a FIFO"}, {Kind::Folder, "a folder"},
+      {Kind::NullDevice, "a link to /dev/null"}, {Kind::ZeroDevice, "a link to /dev/zero"}};
+  struct Case {
+    const char* file;
+    Program program;
+    platform::Script (*script)();
+    int code;
+    std::string errorOutput;  // how it begins
+  };
+  const std::string graphicsError = "BGI Error: Graphics not initialized (use InitGraph)\n";
+  const Case cases[] = {
+      {"SETUP.GRA", Program::Vyx, VyxStartAndLeave, 2, RuntimeErrorLine(2) + "Reset(SETUP.GRA)"},
+      {"SETUP.GRA", Program::Setup, SetupChangeSaveAndLeave, 2, RuntimeErrorLine(2) + "Reset(SETUP.GRA)"},
+      {"SETUP.GRA", Program::Zordan, ZordanYes, 5, RuntimeErrorLine(5) + "Rewrite(SETUP.GRA)"},
+      {"Vyx1.dat", Program::Vyx, VyxOneWordAndLeave, 2, RuntimeErrorLine(2) + "Reset(Vyx1.dat)"},
+      {"EGAVGA.BGI", Program::Vyx, VyxStartAndLeave, 1, graphicsError},
+      {"TRIP.CHR", Program::Vyx, [] { return platform::Script().Key(13).At(2000).Break(); }, 255, ""},
+  };
+  GameSettings record = DefaultRecord();
+  record.wordLevel = Easy;
+  for (const auto& [kind, kindName] : kinds) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(testing::Message() << c.file << " as " << kindName << ", " << ProgramName(c.program));
+      FaultRun run(RecordBytes(record));
+      const std::filesystem::path path = run.Folder().Path() / c.file;
+      std::filesystem::remove(path);
+      switch (kind) {
+        case Kind::Fifo: ASSERT_EQ(mkfifo(path.c_str(), 0644), 0); break;
+        case Kind::Folder: std::filesystem::create_directory(path); break;
+        case Kind::NullDevice: std::filesystem::create_symlink("/dev/null", path); break;
+        case Kind::ZeroDevice: std::filesystem::create_symlink("/dev/zero", path); break;
+      }
+      const RunResult result = run.Run(c.program, c.script());
+      EXPECT_EQ(result.exitCode, c.code);
+      EXPECT_EQ(result.errorOutput.rfind(c.errorOutput, 0), 0u) << result.errorOutput;
+      if (c.errorOutput.empty()) {
+        EXPECT_EQ(result.errorOutput, "");
+        EXPECT_TRUE(CurrentPicture() == ExpectedMainMenu(false, true)) << "the main menu differs";
+      }
+      const auto status = std::filesystem::symlink_status(path);
+      switch (kind) {
+        case Kind::Fifo: EXPECT_TRUE(std::filesystem::is_fifo(status)); break;
+        case Kind::Folder: EXPECT_TRUE(std::filesystem::is_empty(path)); break;
+        case Kind::NullDevice:
+        case Kind::ZeroDevice:
+          EXPECT_TRUE(std::filesystem::is_symlink(status));
+          EXPECT_TRUE(std::filesystem::is_character_file(path));
+          break;
+      }
+      for (const std::string& name : run.Folder().Names())  // no temporary file left
+        EXPECT_FALSE(name.starts_with(std::string(kSettingsFileName) + ".")) << name;
+    }
   }
 }
 

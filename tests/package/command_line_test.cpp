@@ -14,8 +14,11 @@ namespace {
 struct Program {
   const char* launcher;
   const char* name;
+  const char* switches;  // the usage line's
 };
-const Program kPrograms[] = {{"vyx", "Vyx"}, {"vyx-setup", "SETUP"}, {"vyx-zordan", "ZORDAN"}};
+const Program kPrograms[] = {{"vyx", "Vyx", "[--help | --version]"},
+                             {"vyx-setup", "SETUP", "[--window | --help | --version]"},
+                             {"vyx-zordan", "ZORDAN", "[--window | --help | --version]"}};
 
 struct Case {
   std::vector<std::string> arguments;
@@ -24,12 +27,14 @@ struct Case {
   std::string err;  // the whole of standard error, "%s" the program's name
 };
 
-std::vector<Case> Cases(const std::string& name) {
+std::vector<Case> Cases(const Program& program) {
+  const std::string name = program.name;
   return {
-      {{"--help"}, 0, "Usage: " + name + " [--help | --version]\n", ""},
+      {{"--help"}, 0, "Usage: " + name + " " + program.switches + "\n", ""},
       {{"--version"}, 0, name + " (Vyx) " VYX_VERSION "\n", ""},
       {{"--fullscreen"}, 1, "", name + ": unexpected argument '--fullscreen' (try --help)\n"},
       {{"--version", "extra"}, 1, "", name + ": unexpected argument 'extra' (try --help)\n"},
+      {{"--window", "extra"}, 1, "", name + ": unexpected argument '--window' (try --help)\n"},
       {{"-h"}, 1, "", name + ": unexpected argument '-h' (try --help)\n"},
       {{""}, 1, "", name + ": unexpected argument '' (try --help)\n"},
       {{"two\nlines\x1b[2J"}, 1, "", name + ": unexpected argument 'two?lines?[2J' (try --help)\n"},
@@ -63,7 +68,7 @@ TEST(CommandLine, TheProgramsAnswerInTheirGameFolderAndTouchNothing) {
   for (const auto& program : kPrograms) {
     TestFolder folder(kGameFilesAndSettings);
     const auto before = Snapshot(folder.Path());
-    for (const auto& expected : Cases(program.name)) {
+    for (const auto& expected : Cases(program)) {
       const auto result =
           RunCommand(WithoutScreen(std::string(VYX_GAME_DIR) + "/" + program.name, expected.arguments), folder.Path());
       ExpectAnswer(result, expected, program.name + Shown(expected.arguments));
@@ -89,7 +94,7 @@ TEST(CommandLine, TheLaunchersPassArgumentsOnAndMakeNoFolder) {
   for (const auto& program : kPrograms) {
     Player player;
     const std::string launcher = (InstalledPrefix() / "games" / program.launcher).string();
-    for (auto expected : Cases(program.name)) {
+    for (auto expected : Cases(program)) {
       if (expected.arguments == std::vector<std::string>{"--help"})
         expected.out = std::string(program.launcher) + " runs " + program.name + " in the game folder " +
                        player.GameFolder().string() + ", which it makes and seeds first.\n\n" + expected.out;

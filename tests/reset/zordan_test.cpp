@@ -93,6 +93,19 @@ TEST(Zordan, AnsweredNoLeavesTheFolderAsItWas) {
   }
 }
 
+// A listener hears the question at once (it waits for the answer), the goodbye after it.
+TEST(Zordan, TellsTheQuestionAssertivelyThenTheGoodbye) {
+  TestFolder folder;
+  HeadlessDevice device(NonAnswers().After(100).Key('n'));
+  EXPECT_EQ(RunHeadless(device, ZordanMain).exitCode, 0);
+  const auto& told = device.Narrated();
+  ASSERT_EQ(told.size(), 2u);
+  EXPECT_EQ(told[0].text, kQuestion);
+  EXPECT_TRUE(told[0].assertive);
+  EXPECT_EQ(told[1].text, kGoodbye);
+  EXPECT_FALSE(told[1].assertive);
+}
+
 TEST(Zordan, AsksOnACleanScreenAndKeepsWaitingForAnAnswer) {
   TestFolder folder;
   HeadlessDevice device(NonAnswers());

@@ -3,7 +3,10 @@
 // and the exit code.
 #include <gtest/gtest.h>
 
+#include <signal.h>
+
 #include <chrono>
+#include <cstring>
 #include <filesystem>
 #include <string>
 #include <thread>
@@ -226,6 +229,96 @@ TEST(SetupTerminal, APastedNoteArrivesWholeAndBackspaceCrossesTheRowsEdge) {
   EXPECT_EQ(RecordFrom(folder.ReadFile(kSettingsFileName)).noteText.Text(), note.substr(0, 78));
 }
 
+// A paste of several lines into the note: its first line is the note, and the
+// rest of the paste never reaches the menus (here it would clear the score list
+// and save). Keys typed after the paste count again.
+TEST(SetupTerminal, AMultiLinePasteIntoTheNoteTypesOnlyItsFirstLine) {
+  if (!TmuxAvailable()) GTEST_SKIP() << "tmux is not installed";
+  TestFolder folder({std::string(kSettingsFileName)});
+  const std::string before = folder.ReadFile(kSettingsFileName);
+  TmuxSession session(kSetup, folder.Path());
+  ASSERT_TRUE(session.WaitForText(kTitle)) << session.Capture();
+  session.SendText("o");
+  ASSERT_TRUE(WaitForRow(session, 4, MenuRow("Wybierz opcje:")));
+  for (int i = 0; i < 3; ++i) session.SendKey("Down");
+  session.SendKey("Enter");
+  ASSERT_TRUE(WaitForRow(session, 1, "Napisz text maximum 110 znakow i nacisnij ENTER:"));
+  const std::string line = "line one of a note longer than the type-ahead";
+  session.Paste(line + "\rOP\r\rOPPPP\r\r\nW\r");
+  ASSERT_TRUE(WaitForRow(session, 2, line)) << session.Capture();
+  session.SendText("!");
+  ASSERT_TRUE(WaitForRow(session, 2, line + "!")) << session.Capture();
+  session.SendKey("Enter");
+  ASSERT_TRUE(session.WaitForText(kTitle));
+  ASSERT_TRUE(WaitForRow(session, 4, MenuRow(""))) << session.Capture();
+  EXPECT_EQ(folder.ReadFile(kSettingsFileName), before) << "nothing saved";
+  session.SendText("o");  // save
+  ASSERT_TRUE(WaitForRow(session, 4, MenuRow("Wybierz opcje:")));
+  for (int i = 0; i < 4; ++i) session.SendKey("Down");
+  session.SendKey("Enter");
+  ASSERT_TRUE(WaitForRow(session, 4, MenuRow("")));
+  const GameSettings expected = RecordFrom(before);
+  const GameSettings saved = RecordFrom(folder.ReadFile(kSettingsFileName));
+  EXPECT_EQ(saved.noteText.Text(), line + "!");
+  for (int i = 0; i < 5; ++i) {
+    EXPECT_EQ(saved.scores[i].name.Text(), expected.scores[i].name.Text()) << "score list untouched";
+    EXPECT_EQ(int16_t{saved.scores[i].score}, int16_t{expected.scores[i].score});  // copies: the field is packed
+  }
+}
+
+// Where the terminal's locale is not UTF-8, SETUP sends it no UTF-8: the frame
+// comes from the terminal's line-drawing set, the texts as they are.
+TEST(SetupTerminal, WithoutAUtf8LocaleTheTerminalGetsNoUtf8) {
+  if (!TmuxAvailable()) GTEST_SKIP() << "tmux is not installed";
+  TestFolder folder({std::string(kSettingsFileName)});
+  TmuxOptions options;
+  options.environment = {"LANG=C", "LC_ALL=C", "LC_CTYPE=C"};
+  // SETUP waits for a line first, so that nothing it writes is missed.
+  TmuxSession session({"sh", "-c", "read go; exec \"$0\"", kSetup.string()}, folder.Path(), options);
+  const fs::path output = folder.Path() / "output";
+  session.RecordOutput(output);
+  session.SendKey("Enter");
+  ASSERT_TRUE(session.WaitForText(kTitle)) << session.Capture();
+  // tmux keeps a line-drawing cell as its letter: "a" is the shade, ">" the ASCII marker.
+  const auto narrow = [](std::string row) {
+    for (const auto& [wide, ascii] : {std::pair{"▒", "a"}, std::pair{"»", ">"}})
+      for (size_t at; (at = row.find(wide)) != std::string::npos;) row.replace(at, std::string(wide).size(), ascii);
+    return row;
+  };
+  EXPECT_EQ(PaneRow(session, 1), std::string(80, 'a'));
+  session.SendText("o");
+  ASSERT_TRUE(WaitForRow(session, 6, narrow(MenuRow("Sterowanie gra", true)))) << session.Capture();
+  session.SendKey("Escape");
+  ASSERT_TRUE(WaitForRow(session, 4, narrow(MenuRow(""))));
+  session.SendText("w");
+  ASSERT_TRUE(WaitForRow(session, 4, narrow(MenuRow("Czy napewno chcesz wyjsc ?"))));
+  session.SendKey("Enter");
+  EXPECT_EQ(session.WaitForExit(), 0);
+  const std::string bytes = folder.ReadFile("output");
+  ASSERT_NE(bytes.find("Ustawienia"), std::string::npos);
+  for (size_t i = 0; i < bytes.size(); ++i)
+    ASSERT_LT(static_cast<unsigned char>(bytes[i]), 0x80) << "at byte " << i;
+}
+
+// Ended by a signal: as Ctrl-Break, nothing saved, and the terminal given back
+// (main screen, mouse reporting off).
+TEST(SetupTerminal, QuitAndTerminationSignalsGiveTheTerminalBack) {
+  if (!TmuxAvailable()) GTEST_SKIP() << "tmux is not installed";
+  for (const int signal : {SIGQUIT, SIGTERM}) {
+    SCOPED_TRACE(strsignal(signal));
+    TestFolder folder({std::string(kSettingsFileName)});
+    const std::string before = folder.ReadFile(kSettingsFileName);
+    TmuxSession session(kSetup, folder.Path());
+    ASSERT_TRUE(session.WaitForText(kTitle)) << session.Capture();
+    ASSERT_EQ(session.Query("#{mouse_any_flag}"), "1");
+    kill(session.ProgramPid(), signal);
+    EXPECT_EQ(session.WaitForExit(), 255);
+    EXPECT_EQ(session.Query("#{alternate_on}"), "0");
+    EXPECT_EQ(session.Query("#{mouse_any_flag}"), "0");
+    EXPECT_EQ(folder.ReadFile(kSettingsFileName), before);
+  }
+}
+
 // A save that fails: the runtime error is written at the cursor's resting place
 // and runs on across the frame; the screen stays as it is, and the whole line
 // follows it once, from standard error, when the terminal is back.
@@ -236,7 +329,7 @@ TEST(SetupTerminal, AFailedSaveKeepsTheScreenAndPrintsTheWholeErrorLineOnce) {
     TestFolder folder({std::string(kSettingsFileName)});
     TmuxSession session(kSetup, folder.Path(), TmuxOptions::OfTerminal(terminal));
     ASSERT_TRUE(session.WaitForText(kTitle)) << session.Capture();
-    // The file turns into a folder: it can no longer be replaced.
+    // The file turns into a folder: a save writes only into a regular file.
     fs::remove(folder.Path() / kSettingsFileName);
     fs::create_directory(folder.Path() / kSettingsFileName);
     session.SendText("o");
@@ -244,7 +337,7 @@ TEST(SetupTerminal, AFailedSaveKeepsTheScreenAndPrintsTheWholeErrorLineOnce) {
     for (int i = 0; i < 4; ++i) session.SendKey("Down");
     session.SendKey("Enter");
     EXPECT_EQ(session.WaitForExit(), 5);
-    const std::string line = "Runtime error 005 at Close(SETUP.GRA).";
+    const std::string line = "Runtime error 005 at Rewrite(SETUP.GRA).";
     EXPECT_TRUE(PaneRow(session, 22).ends_with("Ustawienia parametrow gry Runt")) << session.Capture();
     EXPECT_TRUE(PaneRow(session, 23).starts_with(line.substr(4) + "▒▒▒")) << session.Capture();
     EXPECT_EQ(PaneRow(session, 24), line) << session.Capture();

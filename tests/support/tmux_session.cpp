@@ -138,6 +138,11 @@ void TmuxSession::SendKey(std::string_view keyName) {
   Tmux({"send-keys", "-t", target_, std::string(keyName)});
 }
 
+void TmuxSession::Paste(std::string_view text) {
+  Tmux({"set-buffer", "-b", "vyx-paste", "--", std::string(text)});
+  Tmux({"paste-buffer", "-p", "-d", "-b", "vyx-paste", "-t", target_});
+}
+
 void TmuxSession::SendBytes(std::string_view bytes) {
   std::vector<std::string> args = {"send-keys", "-t", target_, "-H"};
   for (unsigned char byte : bytes) {
@@ -146,6 +151,10 @@ void TmuxSession::SendBytes(std::string_view bytes) {
     args.push_back(hex);
   }
   Tmux(args);
+}
+
+void TmuxSession::RecordOutput(const std::filesystem::path& file) {
+  Tmux({"pipe-pane", "-O", "-t", target_, "cat >> " + ShellQuote(file.string())});
 }
 
 void TmuxSession::Resize(int columns, int rows) {

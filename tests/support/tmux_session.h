@@ -45,8 +45,14 @@ class TmuxSession {
   void SendText(std::string_view text);
   // One key by its tmux name: "Enter", "Escape", "Up", "BSpace", "F1", "C-c" ...
   void SendKey(std::string_view keyName);
+  // Pasted, as the terminal's paste sends it: marked as a paste where the program
+  // asked for that (bracketed paste mode).
+  void Paste(std::string_view text);
   // Bytes as the terminal would send them (a mouse report, say), unparsed by tmux.
   void SendBytes(std::string_view bytes);
+
+  // From now on every byte the program writes to the terminal is appended to `file`.
+  void RecordOutput(const std::filesystem::path& file);
 
   // The terminal changes its size, as when the user resizes the window.
   void Resize(int columns, int rows);

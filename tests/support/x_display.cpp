@@ -88,6 +88,33 @@ WindowRect XDisplay::Geometry(unsigned long window) {
   return {x, y, attributes.width, attributes.height};
 }
 
+std::string XDisplay::WindowClass(unsigned long window) {
+  XClassHint hint{};
+  if (!XGetClassHint(Dpy(display_), window, &hint)) return "";
+  std::string name = hint.res_class ? hint.res_class : "";
+  XFree(hint.res_name);
+  XFree(hint.res_class);
+  return name;
+}
+
+std::pair<int, int> XDisplay::IconSize(unsigned long window) {
+  Display* display = Dpy(display_);
+  Atom type = None;
+  int format = 0;
+  unsigned long count = 0, after = 0;
+  unsigned char* data = nullptr;
+  const Atom icon = XInternAtom(display, "_NET_WM_ICON", False);
+  std::pair<int, int> size{0, 0};
+  if (XGetWindowProperty(display, window, icon, 0, 2, False, XA_CARDINAL, &type, &format, &count, &after, &data) ==
+          Success &&
+      data && count == 2) {
+    const auto* words = reinterpret_cast<const unsigned long*>(data);  // format 32 comes as longs
+    size = {static_cast<int>(words[0]), static_cast<int>(words[1])};
+  }
+  if (data) XFree(data);
+  return size;
+}
+
 std::vector<uint32_t> XDisplay::Screenshot(const WindowRect& rect) {
   Display* display = Dpy(display_);
   XImage* image = XGetImage(display, DefaultRootWindow(display), rect.x, rect.y, rect.width,

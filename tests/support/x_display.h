@@ -33,6 +33,10 @@ class XDisplay {
   // The id of the window named `title`, once it is mapped; 0 at the timeout.
   unsigned long FindWindow(const std::string& title, Ms timeout = Ms(10000));
   WindowRect Geometry(unsigned long window);
+  // The window's WM_CLASS class name (res_class); empty when it has none.
+  std::string WindowClass(unsigned long window);
+  // The width and height of the window's first icon (_NET_WM_ICON); 0, 0 without one.
+  std::pair<int, int> IconSize(unsigned long window);
   // The screen's pixels in the rectangle, 0xRRGGBB, row by row.
   std::vector<uint32_t> Screenshot(const WindowRect& rect);
   // The window manager's close request (WM_DELETE_WINDOW), as the title bar's close button sends.

@@ -1,12 +1,14 @@
 // The quit question: T or N by key or by a click on the letter panel.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
 
 #include "game_run.h"
 #include "game_state.h"
 #include "mouse.h"
 #include "platform/mouse_driver.h"
+#include "platform/timing.h"
 #include "screen/screen.h"
 #include "shell/shell.h"
 #include "test_folder.h"
@@ -69,6 +71,24 @@ TEST_F(Quit, TandNAnswerByKeyInEitherCaseOrByAClickOnTheirLetters) {
       EXPECT_EQ(platform::MouseDriverCalls(), 0);
     }
   }
+}
+
+// A listener hears the question at once: it waits for the answer. Asked after the ESC
+// typed at a guess, once the game screen was told.
+TEST_F(Quit, TheQuestionIsToldAssertively) {
+  game = GameState{};
+  WatchedDevice device(Script().At(50).Key('n'));
+  device.SetIdleBudgetMs(3000);
+  RunStep(device, [] {
+    DrawGameScreen();
+    Delay(10);
+    ConfirmQuit();
+  });
+  const auto& told = device.Narrated();
+  ASSERT_FALSE(told.empty());
+  EXPECT_EQ(told.back().text, "Czy napewno chcesz zakonczyc gre ? [T\\N]");
+  EXPECT_TRUE(told.back().assertive);
+  EXPECT_EQ(std::count_if(told.begin(), told.end(), [](const auto& t) { return t.assertive; }), 1);
 }
 
 }  // namespace

@@ -1,7 +1,9 @@
 // Vyx for real: the built program in a window on a private Xvfb screen, played
 // with xdotool from the title to the first guess and checked by screenshots.
 #include <gtest/gtest.h>
+#include <signal.h>
 
+#include <filesystem>
 #include <functional>
 #include <optional>
 #include <string>
@@ -144,6 +146,41 @@ TEST_F(WindowPlay, AfterAKeyFloodInTheLetterEntryEscIsSeenAtTheNextPoll) {
   WaitFor(message, "the quit question before the rest of the flood", Ms(20000));
   display_->RequestClose(window_);
   EXPECT_EQ(vyx.WaitForExit(), 0);
+}
+
+// A desktop's logout (SIGTERM) or a lost terminal (SIGHUP) leaves as the close
+// button does, in the main menu and in the middle of a word: the record written
+// whole, exit code 0.
+TEST_F(WindowPlay, SigtermAndSighupWriteTheRecordAndEndWithCode0) {
+  const struct {
+    const char* name;
+    int signal;
+    bool inWord;  // else in the main menu
+  } cases[] = {
+      {"SIGTERM in the main menu", SIGTERM, false},
+      {"SIGTERM in a word", SIGTERM, true},
+      {"SIGHUP in a word", SIGHUP, true},
+  };
+  const std::string settings = folder_->ReadFile(kSettingsFileName);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    folder_->WriteFile(kSettingsFileName, settings);
+    ProbeProcess vyx(std::string(VYX_GAME_DIR) + "/Vyx", "", folder_->Path());
+    if (c.inWord) {
+      StartTournament();
+      Tool({"xdotool", "type", "--delay", "60", "kot"});
+    } else {
+      FindVyxWindow();
+      Focus();
+      Tool({"xdotool", "key", "Return"});
+      WaitFor(MainMenu, "the main menu");
+    }
+    // Read at the start: only the save on leaving can bring it back.
+    std::filesystem::remove(folder_->Path() / kSettingsFileName);
+    kill(vyx.Pid(), c.signal);
+    EXPECT_EQ(vyx.WaitForExit(), 0);
+    EXPECT_EQ(folder_->ReadFile(kSettingsFileName), settings);
+  }
 }
 
 }  // namespace

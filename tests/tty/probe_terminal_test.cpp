@@ -62,18 +62,33 @@ class TerminalProbe : public testing::Test {
 };
 
 TEST_F(TerminalProbe, EveryCodeIsDrawnAsItsGlyph) {
-  // Also where the locale has no UTF-8 character type of its own.
-  for (const char* locale : {"LC_ALL=C.UTF-8", "LC_ALL=C"}) {
-    SCOPED_TRACE(locale);
-    auto session = Start("tmux-256color", {locale});
-    const std::string screen = session->Capture();
-    const std::string table = CodeTable();
-    EXPECT_EQ(screen.substr(0, table.size()), table);
-    EXPECT_NE(screen.find("→←∟"), std::string::npos);       // 26, 27 (Esc), 28
-    EXPECT_NE(screen.find("«»░▒▓"), std::string::npos);     // 174 .. 178
-    EXPECT_NE(screen.find("Ü¢£"), std::string::npos);       // 154, 155 (CSI), 156
-    EXPECT_NE(screen.find("≈°∙·√ⁿ²■"), std::string::npos);  // 247 .. 254
+  auto session = Start("tmux-256color", {"LC_ALL=C.UTF-8"});
+  const std::string screen = session->Capture();
+  const std::string table = CodeTable();
+  EXPECT_EQ(screen.substr(0, table.size()), table);
+  EXPECT_NE(screen.find("→←∟"), std::string::npos);       // 26, 27 (Esc), 28
+  EXPECT_NE(screen.find("«»░▒▓"), std::string::npos);     // 174 .. 178
+  EXPECT_NE(screen.find("Ü¢£"), std::string::npos);       // 154, 155 (CSI), 156
+  EXPECT_NE(screen.find("≈°∙·√ⁿ²■"), std::string::npos);  // 247 .. 254
+}
+
+// Where the locale takes no UTF-8, each code is one cell of the terminal's
+// line-drawing set (tmux keeps those as their letters: "a" the shade, "q" a
+// line) or ASCII, and printable ASCII stays as it is.
+TEST_F(TerminalProbe, WithoutUtf8EveryCodeIsALineDrawingOrAsciiCell) {
+  auto session = Start("tmux-256color", {"LC_ALL=C"});
+  const std::vector<std::string> rows = Rows(session->Capture());
+  ASSERT_GE(rows.size(), 8u);
+  for (int row = 0; row < 8; ++row) {
+    EXPECT_EQ(rows[row].size(), row == 7 ? 31u : 32u) << row;  // 255 is a blank, cut at the end
+    for (const char ch : rows[row]) EXPECT_TRUE(ch >= 0x20 && ch < 0x7F) << row;
   }
+  EXPECT_EQ(rows[1], " !\"#$%&'()*+,-./0123456789:;<=>?");
+  EXPECT_EQ(rows[3].substr(0, 31), "`abcdefghijklmnopqrstuvwxyz{|}~");
+  EXPECT_NE(rows[5].find("<>haax"), std::string::npos);         // 174 .. 179
+  EXPECT_EQ(rows[6].substr(4, 1), "q");                          // 196, a line
+  EXPECT_NE(rows[4].find("OUc}"), std::string::npos);            // 153 .. 156
+  EXPECT_NE(rows[7].find("~f~~vn2#"), std::string::npos);        // 247 .. 254
 }
 
 TEST_F(TerminalProbe, ColoursInSixteenOrEightTerminalColours) {
@@ -104,17 +119,21 @@ TEST_F(TerminalProbe, KeysArriveAsDosCodes) {
        "keys: 0 59 0 68 8 13 9 1 19 26 32 27 120"},
       {{}, "Tnąé▒", "keys: 84 110 97 130 177"},
   };
-  auto session = Start();
-  for (const auto& batch : batches) {
-    SCOPED_TRACE(batch.codes);
-    for (const char* key : batch.keyNames) session->SendKey(key);
-    if (*batch.text) session->SendText(batch.text);
-    ExpectRow(*session, 11, batch.codes);
-    session->SendText("~");
-    ExpectRow(*session, 11, "keys:");
+  // Typed text comes as UTF-8 also where the locale has no UTF-8 of its own.
+  for (const char* locale : {"LC_ALL=C.UTF-8", "LC_ALL=C"}) {
+    SCOPED_TRACE(locale);
+    auto session = Start("tmux-256color", {locale});
+    for (const auto& batch : batches) {
+      SCOPED_TRACE(batch.codes);
+      for (const char* key : batch.keyNames) session->SendKey(key);
+      if (*batch.text) session->SendText(batch.text);
+      ExpectRow(*session, 11, batch.codes);
+      session->SendText("~");
+      ExpectRow(*session, 11, "keys:");
+    }
+    session->SendText("q");
+    EXPECT_EQ(session->WaitForExit(), 0);
   }
-  session->SendText("q");
-  EXPECT_EQ(session->WaitForExit(), 0);
 }
 
 TEST_F(TerminalProbe, ScreenIsDrawnAgainAfterAResize) {

@@ -79,7 +79,7 @@ TEST_F(ZordanTerminal, CtrlCEndsWith255AndWritesNothing) {
 
 // Killed or hung up while it waits for a key: as Ctrl-Break, and the terminal restored.
 TEST_F(ZordanTerminal, TerminationSignalsEndLikeCtrlBreak) {
-  for (const int signal : {SIGTERM, SIGHUP, SIGINT}) {
+  for (const int signal : {SIGTERM, SIGHUP, SIGINT, SIGQUIT}) {
     SCOPED_TRACE(strsignal(signal));
     TmuxSession session(kZordan, folder_.Path());
     ASSERT_TRUE(session.WaitForText(kQuestion));
@@ -155,13 +155,13 @@ TEST_F(ZordanTerminal, TheStartColoursAreTheTerminalsOwn) {
 }
 
 TEST_F(ZordanTerminal, FailedSaveShowsTheRuntimeErrorAndItsCode) {
-  fs::create_directory(folder_.Path() / "SETUP.GRA");  // cannot be replaced by a file
+  fs::create_directory(folder_.Path() / "SETUP.GRA");  // a save writes only into a regular file
   TmuxSession session(kZordan, folder_.Path());
   ASSERT_TRUE(session.WaitForText(kQuestion));
   session.SendText("T");
   EXPECT_EQ(session.WaitForExit(), 5);
   // On the screen under the question, and once more on standard error after it.
-  const std::string line = "Runtime error 005 at Close(SETUP.GRA).\n";
+  const std::string line = "Runtime error 005 at Rewrite(SETUP.GRA).\n";
   EXPECT_EQ(session.Capture().substr(0, kQuestion.size() + 1 + 2 * line.size()), kQuestion + "\n" + line + line)
       << session.Capture();
   EXPECT_EQ(session.Capture().find(kGoodbye), std::string::npos);

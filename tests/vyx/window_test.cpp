@@ -11,8 +11,13 @@
 #include <set>
 #include <string>
 
+#include "headless_run.h"
+#include "platform/console.h"
+#include "platform/font_stroked.h"
+#include "platform/headless/headless_device.h"
 #include "platform/raster.h"
 #include "probe_process.h"
+#include "text_window_test.h"
 #include "vyx_run.h"
 #include "xvfb_test.h"
 
@@ -74,6 +79,8 @@ class VyxWindow : public XvfbTest {
 
 TEST_F(VyxWindow, EnterSkipsTheTitleToTheMenuAndEscLeavesWithTheFileUnchanged) {
   Start();
+  EXPECT_EQ(display_->WindowClass(window_), "Vyx");
+  EXPECT_EQ(display_->IconSize(window_), (std::pair{48, 48}));
   Key("Return");
   ASSERT_TRUE(Shows(menu_, Ms(8000))) << "the main menu never showed";
   EXPECT_LT(SecondsSinceStart(), 10.0) << "the title ran its whole course";
@@ -100,6 +107,93 @@ TEST_F(VyxWindow, TheCloseButtonDuringTheTitleLeavesAsEscDoes) {
   display_->RequestClose(window_);
   EXPECT_EQ(vyx_->WaitForExit(), 0);
   EXPECT_EQ(folder_->ReadFile(kSettingsFileName), settings_);
+}
+
+// The save on leaving fails (SETUP.GRA made a folder meanwhile): the error line
+// stays on the window's text screen until a key, then Vyx ends with the error's code.
+TEST_F(VyxWindow, AFailedSaveOnLeavingStaysInTheWindowUntilAKey) {
+  const std::string line = "Runtime error 005 at Rewrite(SETUP.GRA).";
+  platform::HeadlessDevice device;
+  RunHeadless(device, [&] { WriteLn(line); });
+  const auto text = TextScreenPicture();
+  std::vector<uint32_t> expected(640 * 40, platform::kPalette[0]);  // the text screen between black bands
+  expected.insert(expected.end(), text.begin(), text.end());
+  expected.resize(640 * 480, platform::kPalette[0]);
+
+  Start();
+  Key("Return");
+  ASSERT_TRUE(Shows(menu_, Ms(8000))) << "the main menu never showed";
+  std::filesystem::remove(folder_->Path() / kSettingsFileName);
+  std::filesystem::create_directory(folder_->Path() / kSettingsFileName);
+  Key("Escape");
+  EXPECT_TRUE(Shows(expected, Ms(8000))) << "the error line is not in the window";
+  EXPECT_EQ(vyx_->WaitForExit(Ms(300)), std::nullopt) << "the window did not wait";
+  Key("space");
+  EXPECT_EQ(vyx_->WaitForExit(), 5);
+  EXPECT_EQ(vyx_->ErrorOutput(), line + "\n");
+}
+
+// Away from a terminal (standard output and error are pipes here, as from a desktop
+// menu), an error before the first picture opens a window for its line.
+TEST_F(VyxWindow, AStartUpErrorAwayFromATerminalStaysInAWindowUntilAKey) {
+  const std::string line = "Runtime error 002 at Reset(SETUP.GRA).";
+  platform::HeadlessDevice device;
+  RunHeadless(device, [&] { WriteLn(line); });
+  const auto text = TextScreenPicture();
+  std::vector<uint32_t> expected(640 * 40, platform::kPalette[0]);
+  expected.insert(expected.end(), text.begin(), text.end());
+  expected.resize(640 * 480, platform::kPalette[0]);
+
+  std::filesystem::remove(folder_->Path() / kSettingsFileName);
+  Start();
+  EXPECT_TRUE(Shows(expected, Ms(8000))) << "the error line is not in the window";
+  EXPECT_EQ(vyx_->WaitForExit(Ms(300)), std::nullopt) << "the window did not wait";
+  Key("space");
+  EXPECT_EQ(vyx_->WaitForExit(), 2);
+  EXPECT_EQ(vyx_->ErrorOutput(), line + "\n");
+}
+
+// A valid TRIP.CHR of 4,000-point glyphs as tall as the font's units allow, each
+// stroke across the whole screen: the title and menu draw slowly, but Esc and the
+// close button are answered.
+std::string HugeStrokedFont() {
+  platform::StrokedFont font;
+  font.top = 0;
+  font.baseline = 1;  // the largest scale: one unit is 5 pixels per size step
+  font.bottom = 1;
+  font.first = ' ';
+  font.glyphs.resize(96);
+  for (auto& glyph : font.glyphs) {
+    glyph.right = 20;
+    glyph.points = {{0, 0}, {1, 1}};
+  }
+  for (const char letter : std::string(" VyxAutor")) {
+    auto& points = font.glyphs[static_cast<size_t>(letter - ' ')].points;
+    points.clear();
+    for (int i = 0; i < 4000; ++i)
+      points.push_back({static_cast<int8_t>(i % 2 ? 127 : -127), static_cast<int8_t>(i / 2 % 2 ? 127 : -127)});
+  }
+  return platform::EncodeStrokedFont(font, "huge");
+}
+
+TEST_F(VyxWindow, AFontOfHugeGlyphsStillLetsEscAndTheCloseButtonAnswer) {
+  const std::string huge = HugeStrokedFont();
+  ASSERT_GT(huge.size(), 70'000u);
+  ASSERT_TRUE(platform::DecodeStrokedFont(huge).has_value());
+  for (const bool closeButton : {false, true}) {
+    SCOPED_TRACE(closeButton ? "the close button during the title" : "Esc in the main menu");
+    folder_->WriteFile("TRIP.CHR", huge);
+    Start();
+    if (closeButton) {
+      display_->RequestClose(window_);
+    } else {
+      Key("Return");
+      Key("Escape");
+    }
+    EXPECT_EQ(vyx_->WaitForExit(Ms(30'000)), 0);
+    EXPECT_EQ(folder_->ReadFile(kSettingsFileName), settings_);
+    vyx_.reset();
+  }
 }
 
 // The window's picture goes through its own surface: none of the OpenGL stack

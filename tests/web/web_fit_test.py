@@ -94,7 +94,7 @@ class PictureFit(SharedBrowserTest):
                 found = self.page.evaluate("%s(%s)" % (CHECK, repr(shot)), timeout=60)
                 fit, size, room = found["fit"], found["size"], found["room"]
                 # The largest 4:3 area of the stage, on whole device pixels.
-                unit = 3 if scale == 3 else 1  # lengths the layout keeps exactly
+                unit = scale  # whole CSS pixels: lengths the layout keeps exactly
                 self.assertTrue(room[0] - size[0] < 4 * unit * 3 or room[1] - size[1] < 3 * unit * 3, found)
                 self.assertLessEqual(abs(size[0] * 3 - size[1] * 4), 4, found)
                 for got, want in zip(found["css"], (fit["left"], fit["top"], *size)):

@@ -13,7 +13,7 @@ HIDE = ("Object.defineProperty(document, 'visibilityState', {value: 'hidden', co
         " document.dispatchEvent(new Event('visibilitychange'));")
 SHOW = ("delete document.visibilityState;"
         " document.dispatchEvent(new Event('visibilitychange'));")
-SITE_KEPT = "caches.open('vyx-site').then((cache) => cache.keys()).then((keys) => keys.length >= 20)"
+SITE_KEPT = "caches.open('vyx-site').then((cache) => cache.keys()).then((keys) => keys.length >= 21)"
 
 
 class LeavingThePage(WebTest):

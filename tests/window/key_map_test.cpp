@@ -5,6 +5,7 @@
 
 namespace {
 using platform::sdl_keys::KeyDown;
+using platform::sdl_keys::PasteChord;
 using platform::sdl_keys::TranslateKeyDown;
 using platform::sdl_keys::TranslateText;
 
@@ -56,6 +57,26 @@ TEST(WindowKeys, KeyDownGivesTheDosKey) {
     EXPECT_EQ(key.kind, c.kind) << c.name;
     EXPECT_EQ(key.code, c.code) << c.name;
   }
+}
+
+TEST(WindowKeys, CtrlVAndShiftInsertPaste) {
+  const struct {
+    const char* name;
+    SDL_Keycode keycode;
+    uint16_t modifiers;
+    bool paste;
+  } cases[] = {
+      {"Ctrl+V", SDLK_v, KMOD_LCTRL, true},
+      {"right Ctrl+V", SDLK_v, KMOD_RCTRL, true},
+      {"Shift+Insert", SDLK_INSERT, KMOD_LSHIFT, true},
+      {"Ctrl+V with Num Lock", SDLK_v, KMOD_LCTRL | KMOD_NUM, true},
+      {"V alone", SDLK_v, 0, false},
+      {"Ctrl+Shift+V: Ctrl+V's own key", SDLK_v, KMOD_LCTRL | KMOD_LSHIFT, false},
+      {"Ctrl+Alt+V", SDLK_v, KMOD_LCTRL | KMOD_LALT, false},
+      {"Insert alone", SDLK_INSERT, 0, false},
+      {"Ctrl+Insert", SDLK_INSERT, KMOD_LCTRL, false},
+  };
+  for (const auto& c : cases) EXPECT_EQ(PasteChord(c.keycode, c.modifiers), c.paste) << c.name;
 }
 
 TEST(WindowKeys, TypedTextGivesCodePage437Codes) {

@@ -78,4 +78,33 @@ TEST(WindowView, TextCoordinatesAreEightUnitsPerCell) {
   EXPECT_EQ(PictureFromVirtual({9999, -3}, false), (Point{636, kTextTop + 8}));
 }
 
+// SETUP's and ZORDAN's windows show the 640x400 text screen alone, scaled by the
+// same rules, their pointer on the text cells from the picture's top.
+TEST(WindowView, TheTextScreenAloneScalesByTheSameRules) {
+  const struct {
+    int width, height, startScale;
+    Rect rect;  // in an output of the desktop's size
+  } cases[] = {
+      {1024, 768, 1, {192, 184, 640, 400}},
+      {1920, 1080, 2, {320, 140, 1280, 800}},  // where the game's picture starts at 1
+      {1600, 1000, 2, {160, 100, 1280, 800}},
+      {3840, 2160, 4, {320, 80, 3200, 2000}},  // the window starts at 4, full screen takes 5
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.width << "x" << c.height);
+    EXPECT_EQ(StartScale(c.width, c.height, kTextScreenPicture), c.startScale);
+    const Rect rect = PictureRect(c.width, c.height, kTextScreenPicture);
+    EXPECT_EQ(rect.x, c.rect.x);
+    EXPECT_EQ(rect.y, c.rect.y);
+    EXPECT_EQ(rect.w, c.rect.w);
+    EXPECT_EQ(rect.h, c.rect.h);
+    for (const Point p : {Point{0, 0}, Point{320, 200}, Point{639, 399}})
+      EXPECT_EQ(PictureFromOutput(rect, OutputFromPicture(rect, p, kTextScreenPicture), kTextScreenPicture), p);
+    EXPECT_EQ(PictureFromOutput(rect, {c.width + 50, c.height + 50}, kTextScreenPicture), (Point{639, 399}));
+  }
+  EXPECT_EQ(VirtualFromPicture({15, 31}, false, 0), (Point{8, 8}));
+  EXPECT_EQ(VirtualFromPicture({639, 399}, false, 0), (Point{632, 192}));
+  EXPECT_EQ(PictureFromVirtual({8, 8}, false, 0), (Point{12, 24}));
+}
+
 }  // namespace

@@ -4,9 +4,12 @@
 
 #include <cstdlib>
 #include <fstream>
+#include <map>
 #include <set>
 #include <sstream>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "test_folder.h"
 
@@ -28,15 +31,25 @@ std::set<std::string> ListWords(const std::string& name) {
   return words;
 }
 
-// The words of a review file whose note matches (any note when `note` is empty).
-std::set<std::string> ReviewWords(const std::string& name, const std::string& note = "") {
-  std::ifstream in(kSource + "/tools/wordlists/" + name);
-  std::set<std::string> words;
-  for (std::string line; std::getline(in, line);) {
+// The tab-separated fields of each row of a review file (# starts a comment line).
+std::vector<std::vector<std::string>> ReviewRows(const std::string& name) {
+  std::istringstream lines(ReadAll(kSource + "/tools/wordlists/" + name));
+  std::vector<std::vector<std::string>> rows;
+  for (std::string line; std::getline(lines, line);) {
     if (line.empty() || line[0] == '#') continue;
-    const size_t space = line.find(' ');
-    if (note.empty() || line.substr(space + 1) == note) words.insert(line.substr(0, space));
+    std::vector<std::string> fields;
+    std::istringstream cells(line);
+    for (std::string cell; std::getline(cells, cell, '\t');) fields.push_back(cell);
+    rows.push_back(fields);
   }
+  return rows;
+}
+
+// The first `count` words of a list: the ones the game reads.
+std::vector<std::string> Played(const std::string& name, size_t count) {
+  std::istringstream lines(ReadAll(kSource + "/data/words/" + name));
+  std::vector<std::string> words;
+  for (std::string word; words.size() < count && lines >> word;) words.push_back(word);
   return words;
 }
 
@@ -53,18 +66,41 @@ std::string FirstDifference(const std::string& made, const std::string& committe
   }
 }
 
+// Every word in a list is one the review kept or moved into that list; a
+// blocked word is in none.
 TEST(WordReview, ListsKeepTheReview) {
   const auto easy = ListWords("easy.txt"), hard = ListWords("hard.txt");
   ASSERT_GE(easy.size(), 890u);
   ASSERT_GE(hard.size(), 299u);
-  const auto blocked = ReviewWords("blocklist.txt");
-  ASSERT_GT(blocked.size(), 100u);
-  for (const auto& word : blocked) {
-    EXPECT_FALSE(easy.count(word)) << word << " is blocked but in easy.txt";
-    EXPECT_FALSE(hard.count(word)) << word << " is blocked but in hard.txt";
+  std::map<std::string, std::string> plays;  // word: the list the review puts it in, "" if blocked
+  size_t blocked = 0;
+  for (const auto& row : ReviewRows("review.tsv")) {
+    ASSERT_EQ(row.size(), 6u) << row[0];
+    plays[row[0]] = row[3] == "blocked" ? "" : row[2];
+    blocked += row[3] == "blocked";
   }
-  for (const auto& word : ReviewWords("levels.txt", "hard")) EXPECT_FALSE(easy.count(word)) << word;
-  for (const auto& word : ReviewWords("levels.txt", "easy")) EXPECT_FALSE(hard.count(word)) << word;
+  ASSERT_GT(blocked, 100u);
+  for (const auto& [name, words] : {std::pair{"easy", easy}, std::pair{"hard", hard}})
+    for (const auto& word : words) {
+      ASSERT_TRUE(plays.count(word)) << word << " in " << name << ".txt was not reviewed";
+      EXPECT_EQ(plays[word], name) << word << " in " << name << ".txt";
+    }
+}
+
+// No two played words mean one thing (a clown twice, as KLAUN and KLOWN).
+TEST(WordReview, NoTwoPlayedWordsAreDuplicatesOfMeaning) {
+  std::set<std::string> played;
+  for (const auto& word : Played("easy.txt", 890)) played.insert(word);
+  for (const auto& word : Played("hard.txt", 299)) played.insert(word);
+  const auto groups = ReviewRows("duplicates.txt");
+  ASSERT_GE(groups.size(), 10u);
+  for (const auto& group : groups) {
+    std::istringstream words(group[0]);
+    std::vector<std::string> both;
+    for (std::string word; words >> word;)
+      if (played.count(word)) both.push_back(word);
+    EXPECT_LE(both.size(), 1u) << group[0] << ": " << group[1];
+  }
 }
 
 // Where the sources are installed (tools/install-deps.sh does it) in the versions

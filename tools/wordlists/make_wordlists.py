@@ -7,11 +7,10 @@ dictionary, kept only where hunspell-pl lists the same word with a noun
 declension flag and Debian's wpolish has it too. Each is ranked by five kinds
 of evidence of how much it is used: film subtitles, the running text of the
 Polish fortunes, the English-Polish dictionary, the thesaurus and the senses of
-the Polish-English dictionary made from Wiktionary. Concrete
-things (the thesaurus' broader terms lead to a physical object) go to the easy
-list first. The hand review lives in two files beside this script:
-blocklist.txt (words removed, with the reason) and levels.txt (words moved
-between the lists).
+the Polish-English dictionary made from Wiktionary. The hand review decides
+which words play and in which list; it lives beside this script in review.tsv
+(every judged word with its verdict and reason) and duplicates.txt (groups of
+words that mean one thing, of which at most one may play).
 
 Usage: make_wordlists.py --sources DIR [--out DIR] [--review FILE]
 (DIR is what fetch_sources.sh fills; make.sh runs both.)
@@ -44,41 +43,82 @@ POLISH_LETTERS = set('abcdefghijklmnoprstuwyz')  # no q, v, x: those mark loanwo
 # How much each source counts in the rank: what people say weighs most.
 WEIGHTS = {'subtitles': 3, 'fortunes': 1, 'dictionary': 2, 'thesaurus': 1, 'wiktionary': 1}
 
-# Sources that take a word in by themselves; the others only rank (and a
-# review placement takes in a word that only they know).
-ADMITTING = ('subtitles', 'dictionary')
-
-# Thesaurus labels that keep a word the subtitles do not know out of the easy
-# list, when most of the entries naming it give one of them.
-BOOKISH = ('książk.', 'przestarz.', 'specjalist.', 'poet.', 'oficj.')
-# Broader terms that make a word a concrete thing; the easy list takes such
-# words as if they ranked CONCRETE_LEAD higher.
+# Broader terms that make a word a concrete thing (a note on the review sheet:
+# children know things better than ideas).
 CONCRETE = {'obiekt fizyczny', 'konkret', 'materia', 'organizm', 'artefakt', 'substancja'}
 CONCRETE_DEPTH = 12
-CONCRETE_LEAD = 0.08
+
+# What orders words of equal rank: what people say, then evidence that is no
+# part of the rank (the Wikipedia list, the size of the Wiktionary entry, the
+# synonyms the thesaurus gives the word), then the ranking sources one by one.
+TIE_BREAK = ('subtitles', 'wikipedia', 'wiktionary text', 'synonyms', 'dictionary', 'fortunes',
+             'thesaurus', 'wiktionary')
+
+REVIEW = 'review.tsv'
+DUPLICATES = 'duplicates.txt'
+LISTS = ('easy', 'hard')
+VERDICTS = ('kept', 'moved', 'blocked')
+# The reason categories, in the order of the criteria of data/words/README.md.
+CATEGORIES = ('fits', 'level', 'notnoun', 'slang', 'foreign', 'rude', 'adult', 'phrase',
+              'reading', 'name', 'duplicate', 'stem', 'rare')
 
 
 def stripped(word):
     return word.translate(STRIP).upper()
 
 
-def read_table(name, allowed=None):
-    """WORD and its note from a review file; # starts a comment line."""
-    table = {}
+class Judgement:
+    """One row of the review: the word as judged (with its diacritics), the list it
+    plays in (None when blocked), the verdict and the reason with its category."""
+
+    def __init__(self, form, plays, verdict, category, reason):
+        self.form, self.plays, self.verdict = form, plays, verdict
+        self.category, self.reason = category, reason
+
+
+def review_lines(name):
+    """(where, tab-separated fields) of a review file; # starts a comment line."""
     with open(os.path.join(HERE, name), encoding='utf-8') as f:
         for number, line in enumerate(f, 1):
-            line = line.strip()
-            if not line or line.startswith('#'):
-                continue
-            word, _, note = line.partition(' ')
-            note = note.strip()
-            where = f'{name}:{number}'
-            if word in table:
-                sys.exit(f'{where}: {word} listed twice')
-            if not note or (allowed and note not in allowed):
-                sys.exit(f'{where}: {word} needs ' + (' or '.join(allowed) if allowed else 'a reason'))
-            table[word] = note
-    return table
+            line = line.rstrip('\n')
+            if line and not line.startswith('#'):
+                yield f'{name}:{number}', line.split('\t')
+
+
+def read_review(found):
+    """WORD: Judgement from review.tsv (WORD, form, list, verdict, category, reason)."""
+    review = {}
+    for where, fields in review_lines(REVIEW):
+        if len(fields) != 6 or not all(fields):
+            sys.exit(f'{where}: needs WORD, form, list, verdict, category and reason, tab-separated')
+        word, form, where_to, verdict, category, reason = fields
+        if word in review:
+            sys.exit(f'{where}: {word} judged twice')
+        if word not in found or form not in found[word]:
+            sys.exit(f'{where}: {word} ({form}) is not a candidate noun')
+        if verdict not in VERDICTS or category not in CATEGORIES:
+            sys.exit(f'{where}: {word}: the verdict is one of {", ".join(VERDICTS)} and the '
+                     f'category one of {", ".join(CATEGORIES)}')
+        if where_to not in LISTS and (verdict != 'blocked' or where_to != '-'):
+            sys.exit(f'{where}: {word}: the list is easy or hard (or - for a blocked word that did not play)')
+        if (category == 'fits') != (verdict == 'kept'):
+            sys.exit(f'{where}: {word}: a kept word fits; a moved or blocked one says why not')
+        plays = where_to if verdict != 'blocked' else None
+        review[word] = Judgement(form, plays, verdict, category, reason)
+    return review
+
+
+def read_duplicates(found):
+    """([WORD, ...], why) for each group of candidates that mean one thing."""
+    groups = []
+    for where, fields in review_lines(DUPLICATES):
+        if len(fields) != 2 or len(fields[0].split()) < 2 or not fields[1]:
+            sys.exit(f'{where}: needs two or more WORDs, a tab and what they share')
+        for word in fields[0].split():
+            if word not in found:
+                sys.exit(f'{where}: {word} is not a candidate noun')
+        groups.append((fields[0].split(), fields[1]))
+    return groups
 
 
 def candidates(entries, noun_stems, wpolish):
@@ -142,31 +182,36 @@ def evidence(dictionary, fetched):
     thesaurus = sources.Thesaurus(fetched)
     return {
         'subtitles': lemmas.scores(sources.subtitle_forms(fetched)),
+        'wikipedia': lemmas.scores(sources.wikipedia_forms(fetched)),
         'fortunes': lemmas.scores(sources.fortune_forms()),
         'dictionary': lemmas.scores(sources.dictionary_forms()),
         'thesaurus': collections.Counter(thesaurus.score),
         'wiktionary': collections.Counter(sources.wiktionary_senses()),
+        'wiktionary text': collections.Counter(sources.wiktionary_text()),
+        'synonyms': collections.Counter(thesaurus.synonyms),
     }, thesaurus
 
 
 def ranked(forms, scores, review_order):
     """forms best first, with each one's rank value from 0 to 1: per source, the
-    share of the forms it places lower (0 where it says nothing), weighted. Ties
-    (words only one dictionary knows) keep the order of the review file."""
+    share of the forms it places lower (0 where it says nothing), weighted. Words
+    of equal value go by TIE_BREAK, and where all of it is equal, by the order of
+    the review's rows (which put such words surest first); the spelling decides
+    only between words the review did not judge, which never play."""
     value = collections.Counter()
-    for source, score in scores.items():
-        counts = sorted(score[f] for f in forms)
+    for source in WEIGHTS:
+        counts = sorted(scores[source][f] for f in forms)
         lower, at = {}, 0
         for i, s in enumerate(counts):
             if i == 0 or s != counts[i - 1]:
                 at = i
             lower[s] = at
         for f in forms:
-            if score[f] > 0:
-                value[f] += WEIGHTS[source] * lower[score[f]] / len(forms)
+            if scores[source][f] > 0:
+                value[f] += WEIGHTS[source] * lower[scores[source][f]] / len(forms)
     total = sum(WEIGHTS.values())
     last = len(review_order)
-    order = sorted(forms, key=lambda f: (-value[f], -scores['subtitles'][f],
+    order = sorted(forms, key=lambda f: (-value[f], *(-scores[s][f] for s in TIE_BREAK),
                                          review_order.get(stripped(f), last), f))
     return order, {f: value[f] / total for f in forms}
 
@@ -184,51 +229,36 @@ def build(fetched, review_path):
     entries = list(dictionary.entries(5))
     found = candidates(entries, sources.hunspell_noun_stems(NOUN_FLAGS), sources.wpolish_words())
     scores, thesaurus = evidence(dictionary, fetched)
-    blocked = read_table('blocklist.txt')
-    levels = read_table('levels.txt', ('easy', 'hard'))
-
-    for name, table in (('blocklist.txt', blocked), ('levels.txt', levels)):
-        for word in table:
-            if word not in found:
-                sys.exit(f'{name}: {word} is not a candidate noun')
-    for word in blocked.keys() & levels.keys():
-        sys.exit(f'{word} is both blocked and placed in levels.txt')
+    review = read_review(found)
+    duplicates = read_duplicates(found)
 
     # One Polish word per stripped spelling: the best ranked wins.
-    review_order = {word: i for i, word in enumerate(levels)}
+    review_order = {word: i for i, word in enumerate(review)}
     order, value = ranked(sorted(f for forms in found.values() for f in forms), scores, review_order)
     place = {f: i for i, f in enumerate(order)}
     chosen = {word: min(forms, key=place.get) for word, forms in found.items()}
     order, value = ranked(sorted(chosen.values()), scores, review_order)
     rank = {stripped(f): i + 1 for i, f in enumerate(order)}
-    for word in levels:
-        if not value[chosen[word]]:
-            sys.exit(f'levels.txt: no source knows {word}; the game plays only words with evidence')
+    for word, judged in review.items():
+        if judged.form != chosen[word]:
+            sys.exit(f'{REVIEW}: {word} is judged as {judged.form}, but the lists play {chosen[word]}')
+        if judged.plays and not value[chosen[word]]:
+            sys.exit(f'{REVIEW}: no source knows {word}; the game plays only words with evidence')
 
-    # Easy: the best ranked words that are neither bookish nor placed in the hard
-    # list, concrete things first. Hard: the best ranked of the rest. Only the
-    # subtitles and the English-Polish dictionary take a word in by themselves:
-    # the thesaurus gives insults many synonyms, the fortunes are a few crowds' jokes.
-    usable = [stripped(f) for f in order if stripped(f) not in blocked and
-              (stripped(f) in levels or any(scores[s][f] for s in ADMITTING))]
-    bookish = {w for w in usable if not scores['subtitles'][chosen[w]] and
-               thesaurus.label_share(chosen[w], BOOKISH) >= 0.5}
-    concrete = {w for w in usable if is_concrete(thesaurus, chosen[w])}
-
-    def easy_key(word):
-        return -(value[chosen[word]] + (CONCRETE_LEAD if word in concrete else 0))
-    may_be_easy = [w for w in usable if levels.get(w) == 'easy' or
-                   (levels.get(w) is None and w not in bookish)]
-    placed = [w for w in may_be_easy if levels.get(w) == 'easy']
-    free = sorted((w for w in may_be_easy if w not in placed), key=easy_key)
-    easy = set(placed + free[:max(0, EASY_SIZE - len(placed))])
-    hard = [w for w in usable if w not in easy and levels.get(w) != 'easy'][:HARD_SIZE]
-    easy = [w for w in usable if w in easy]
+    # The review decides which words play and in which list; the rank orders them,
+    # so that the words past what the game reads are the weakest.
+    words = [stripped(f) for f in order]
+    easy = [w for w in words if w in review and review[w].plays == 'easy'][:EASY_SIZE]
+    hard = [w for w in words if w in review and review[w].plays == 'hard'][:HARD_SIZE]
     if review_path:  # also when the lists come out short, to see what is left
-        write_review(review_path, entries, order, chosen, scores, rank, thesaurus,
-                     concrete, blocked, levels, easy, hard)
+        write_review(review_path, entries, order, chosen, scores, rank, thesaurus, review, easy, hard)
     if len(easy) < EASY_MIN or len(hard) < HARD_MIN:
         sys.exit(f'too few words: {len(easy)} easy (need {EASY_MIN}), {len(hard)} hard (need {HARD_MIN})')
+    played = set(easy[:EASY_MIN] + hard[:HARD_MIN])
+    for group, why in duplicates:
+        both = [w for w in group if w in played]
+        if len(both) > 1:
+            sys.exit(f'{DUPLICATES}: {" and ".join(both)} both play ({why})')
     report(easy, hard, rank, scores, chosen)
     return easy, hard
 
@@ -237,15 +267,14 @@ def report(easy, hard, rank, scores, chosen):
     """The figures of data/words/README.md, for the words the game reads."""
     for name, words, played in (('easy', easy, EASY_MIN), ('hard', hard, HARD_MIN)):
         words = words[:played]
-        sourced = [w for w in words if any(s[chosen[w]] > 0 for s in scores.values())]
-        counted = collections.Counter(sum(s[chosen[w]] > 0 for s in scores.values()) for w in words)
+        sourced = [w for w in words if any(scores[s][chosen[w]] > 0 for s in WEIGHTS)]
+        counted = collections.Counter(sum(scores[s][chosen[w]] > 0 for s in WEIGHTS) for w in words)
         print(f'{name}: {len(sourced)} of {played} played words with evidence; median rank '
               f'{statistics.median(rank[w] for w in words):.0f}; by number of sources: '
               + ', '.join(f'{n}: {counted[n]}' for n in sorted(counted)), file=sys.stderr)
 
 
-def write_review(path, entries, order, chosen, scores, rank, thesaurus, concrete,
-                 blocked, levels, easy, hard):
+def write_review(path, entries, order, chosen, scores, rank, thesaurus, review, easy, hard):
     """Every candidate with what the sources say of it, for the hand review."""
     readings = collections.defaultdict(set)
     same_letters = collections.defaultdict(set)
@@ -263,12 +292,13 @@ def write_review(path, entries, order, chosen, scores, rank, thesaurus, concrete
         f.write('rank\tword\tform\tplace\t' + '\t'.join(scores) + '\tlabels\tnotes\n')
         for form in order:
             word = stripped(form)
-            if word in blocked:
-                status = 'blocked: ' + blocked[word]
+            judged = review.get(word)
+            if judged and not judged.plays:
+                status = f'blocked: {judged.category}: {judged.reason}'
             else:
-                status = place.get(word, 'unused') + (' (placed)' if word in levels else '')
+                status = place.get(word, 'unused') + (f' ({judged.verdict})' if judged else ' (not reviewed)')
             notes = []
-            if word in concrete:
+            if is_concrete(thesaurus, form):
                 notes.append('concrete')
             other = sorted(r for r in readings[form] if r != f'{form}:subst')
             if other:

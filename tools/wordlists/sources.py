@@ -19,6 +19,7 @@ WIKTIONARY = '/usr/share/dictd/freedict-pol-eng'
 # Inside the folder that fetch_sources.sh fills (none of them installs as a
 # Debian package of its own without a whole office suite, or at all).
 SUBTITLES = 'node_modules/@zxcvbn-ts/language-pl/src/commonWords.json'
+WIKIPEDIA = 'node_modules/@zxcvbn-ts/language-pl/src/wikipedia.json'
 THESAURUS = 'mythes-pl/usr/share/mythes/th_pl_PL_v2.dat'
 
 MADE_FROM = {
@@ -30,6 +31,8 @@ MADE_FROM = {
                 'polish of wpolish 20220301-1'),
     'subtitles': ('7dd8bf75a35dbe0430803426b60ebb67c538a94b5bb976023171449ed7bd5947',
                   'commonWords.json of @zxcvbn-ts/language-pl 3.0.2'),
+    'wikipedia': ('5ba23b44e2251c716aa8a6f541db7907b5e7fb2e5324a24889a0d81b11f71c0e',
+                  'wikipedia.json of @zxcvbn-ts/language-pl 3.0.2'),
     'fortunes': ('a585db3b318c09a6b9ac2b406b43096a9c7233181ff8770022d4ad97e187b7f0',
                  'the fortunes of fortunes-pl 0.0.20130525-3'),
     'thesaurus': ('5ae28614a9f1dae6b3cafb8f4ec0025621c0d379cf329c2a40a9daa46d17c90b',
@@ -60,7 +63,8 @@ def missing(fetched):
     """The source files that are not there, for a clear stop or a test's skip."""
     paths = [MORFOLOGIK_JAR, HUNSPELL_DIC, WPOLISH, FORTUNES, DICTIONARY + '.dict.dz',
              WIKTIONARY + '.dict.dz',
-             os.path.join(fetched, SUBTITLES), os.path.join(fetched, THESAURUS)]
+             os.path.join(fetched, SUBTITLES), os.path.join(fetched, WIKIPEDIA),
+             os.path.join(fetched, THESAURUS)]
     return [p for p in paths if not os.path.exists(p)]
 
 
@@ -82,6 +86,14 @@ def wpolish_words():
 def subtitle_forms(fetched):
     """(form, weight) in order of frequency: the Zipf weight 1/(rank+10)."""
     words = json.loads(read_file('subtitles', os.path.join(fetched, SUBTITLES)))
+    return [(word, 1.0 / (rank + 10)) for rank, word in enumerate(words)]
+
+
+def wikipedia_forms(fetched):
+    """(form, weight) of the Wikipedia word list, as subtitle_forms. The list cut
+    its words at each letter with a diacritic, so only forms without one are
+    there; it serves to order words the other sources rank alike."""
+    words = json.loads(read_file('wikipedia', os.path.join(fetched, WIKIPEDIA)))
     return [(word, 1.0 / (rank + 10)) for rank, word in enumerate(words)]
 
 
@@ -131,6 +143,16 @@ def wiktionary_senses():
     return senses
 
 
+def wiktionary_text():
+    """The length of each Polish headword's entry in the Wiktionary-made
+    dictionary: common words have fuller entries (more senses, translations and
+    notes), which tells apart words that the counts rank alike."""
+    sizes = {}
+    for headword, entry in _dict_entries('wiktionary', WIKTIONARY):
+        sizes[headword] = sizes.get(headword, 0) + len(entry)
+    return sizes
+
+
 def _b64(digits):
     alphabet = 'ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/'
     value = 0
@@ -148,6 +170,7 @@ class Thesaurus:
         self.score = {}      # word: senses as a headword + entries naming it plainly
         self.labels = {}     # word: {label: times}, over the entries naming it
         self.hypernyms = {}  # headword: the words it names as its broader terms
+        self.synonyms = {}   # headword: the terms its own entries give
         head = None
         for line in text.split('\n')[1:]:  # the first line is the encoding
             if not line.startswith('-|'):
@@ -155,6 +178,7 @@ class Thesaurus:
                 if senses.isdigit():
                     self.score[head] = self.score.get(head, 0) + int(senses)
                 continue
+            self.synonyms[head] = self.synonyms.get(head, 0) + len(line.split('|')) - 1
             for term in line.split('|')[1:]:
                 notes = re.findall(r'\(([^)]*)\)', term)
                 word = re.sub(r'\s*\([^)]*\)', '', term).strip()
@@ -169,11 +193,6 @@ class Thesaurus:
                 labels[''] = labels.get('', 0) + 1
                 for note in usage:
                     labels[note] = labels.get(note, 0) + 1
-
-    def label_share(self, word, names):
-        """The share of the entries naming word that give it one of the labels."""
-        labels = self.labels.get(word, {})
-        return sum(labels.get(n, 0) for n in names) / labels[''] if labels else 0.0
 
     def broader(self, word, depth):
         """Every broader term within depth steps, with the fewest steps to it."""

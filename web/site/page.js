@@ -52,12 +52,13 @@ const enlargedContext = enlarged.getContext("2d", { alpha: false });
 page.picture = picture;
 page.fit = null;  // {width, height, step, smooth} of the canvas in device pixels
 
-// The smallest run of device pixels whose length in CSS pixels the layout
-// keeps exactly (it counts in 64ths of a CSS pixel): 3 at a scale of 3.
+// The smallest run of device pixels that is a whole number of CSS pixels (3 at a
+// scale of 3, 21 at 2.625): lengths and places the layout and the compositor keep
+// exactly, where half a CSS pixel was seen to shift the canvas.
 function deviceUnit(ratio) {
   for (let unit = 1; unit <= 64; ++unit) {
-    const sixtyfourths = unit * 64 / ratio;
-    if (Math.abs(sixtyfourths - Math.round(sixtyfourths)) < 1e-6) return unit;
+    const css = unit / ratio;
+    if (Math.abs(css - Math.round(css)) < 1e-6) return unit;
   }
   return 1;
 }
@@ -236,6 +237,7 @@ function makeHost(name, files) {
       if (page.firstPictureMs === null) page.firstPictureMs = performance.now();
     },
     setCursorVisible(visible) { canvas.style.cursor = visible ? "default" : "none"; },
+    narrate(text, assertive) { narration.say(text, assertive); },
     toggleFullscreen,
     // The program waits up to `ms`; input ends the wait at once.
     waitForInput(ms, wake) {
@@ -341,7 +343,7 @@ function pushKey(code, key) {
 }
 
 document.addEventListener("keydown", (event) => {
-  if (!programRuns() || event.target === upload) return;
+  if (!programRuns() || event.target instanceof HTMLInputElement) return;  // the upload, the switch
   // The browser keeps its own full-screen and developer keys.
   if (event.key === "F11" || event.key === "F12") return;
   // In the text field the characters come as its input; named keys come here.

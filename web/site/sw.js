@@ -4,9 +4,9 @@
 "use strict";
 
 const kCache = "vyx-site";
-const kSiteFiles = ["./", "index.html", "page.js", "page.css", "manifest.webmanifest", "icon.svg", "icon-32.png",
-                    "icon-256.png", "Vyx.js", "Vyx.wasm", "SETUP.js", "SETUP.wasm", "ZORDAN.js", "ZORDAN.wasm",
-                    "Vyx1.dat", "Vyx2.dat", "EGAVGA.BGI", "TRIP.CHR", "SANS.CHR", "SETUP.GRA"];
+const kSiteFiles = ["./", "index.html", "page.js", "narration.js", "page.css", "manifest.webmanifest", "icon.svg",
+                    "icon-32.png", "icon-256.png", "Vyx.js", "Vyx.wasm", "SETUP.js", "SETUP.wasm", "ZORDAN.js",
+                    "ZORDAN.wasm", "Vyx1.dat", "Vyx2.dat", "EGAVGA.BGI", "TRIP.CHR", "SANS.CHR", "SETUP.GRA"];
 
 self.addEventListener("install", (event) => {
   event.waitUntil(caches.open(kCache).then((cache) => cache.addAll(kSiteFiles)).then(() => self.skipWaiting()));

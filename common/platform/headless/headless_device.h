@@ -68,6 +68,12 @@ class HeadlessDevice : public Device {
   // Text screen rows as plain characters (code page 437 bytes), trailing blanks kept.
   std::string TextRow(int row) const;  // 1-based
   uint8_t TextAttr(int column, int row) const;  // 1-based
+  // What the run told a listener, in order.
+  struct Told {
+    std::string text;
+    bool assertive = false;
+  };
+  const std::vector<Told>& Narrated() const { return narrated_; }
 
   // Device
   int64_t NowMs() override { return now_; }
@@ -81,6 +87,7 @@ class HeadlessDevice : public Device {
   void MovePointer(int x, int y) override;
   PointerState Pointer() override { return pointer_; }
   void Shutdown() override {}
+  void Narrate(std::string_view text, bool assertive) override { narrated_.push_back({std::string(text), assertive}); }
 
  private:
   bool Deliver(int64_t upTo);  // true when an event came
@@ -97,6 +104,7 @@ class HeadlessDevice : public Device {
   bool inGraphics_ = false;
   PointerState pointer_;
   uint64_t seed_ = 1;
+  std::vector<Told> narrated_;
 };
 
 }  // namespace platform

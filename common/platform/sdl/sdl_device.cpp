@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <chrono>
 #include <climits>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -18,7 +19,7 @@
 #include "platform/fonts.h"
 #include "platform/key_down.h"
 #include "platform/keyboard.h"
-#include "platform/program.h"
+#include "platform/error_line.h"
 #include "platform/raster.h"
 #include "platform/utf8.h"
 #include "sdl_connection.h"
@@ -32,6 +33,23 @@ using sdl_view::kPictureWidth;
 using sdl_view::Point;
 
 constexpr int64_t kCursorStillMs = 2000;  // the desktop pointer hides after this long still
+
+// The driver's button bits by SDL's button number (1 left, 2 middle, 3 right).
+constexpr unsigned kDriverButton[4] = {0, 1, 4, 2};
+
+// A desktop ends its session with SIGTERM (SIGHUP when the terminal goes): taken
+// as the close button at the next poll, so the program leaves by its own way out.
+volatile std::sig_atomic_t endSignalled = 0;
+
+void NoteEndSignal(int) { endSignalled = 1; }
+
+void CatchEndSignals() {
+  struct sigaction action {};
+  action.sa_handler = NoteEndSignal;
+  sigemptyset(&action.sa_mask);
+  action.sa_flags = 0;  // no SA_RESTART: a wait on the display ends at once
+  for (int signal : {SIGTERM, SIGHUP}) sigaction(signal, &action, nullptr);
+}
 
 // SDL falls back to these where there is no display; they show nothing, so they
 // serve only a player who names them in SDL_VIDEODRIVER.
@@ -86,9 +104,9 @@ std::string TerminalText(std::string_view bytes) {
 }
 
 // Where two renderings of the text screen differ, in picture pixels.
-ScreenArea TextDifference(const std::vector<uint8_t>& now, const std::vector<uint8_t>& shown) {
+ScreenArea TextDifference(const std::vector<uint8_t>& now, const std::vector<uint8_t>& shown, int textTop) {
   ScreenArea area;
-  if (shown.size() != now.size()) return {0, sdl_view::kTextTop, kPictureWidth, sdl_view::kTextTop + kTextPixelHeight};
+  if (shown.size() != now.size()) return {0, textTop, kPictureWidth, textTop + kTextPixelHeight};
   for (int y = 0; y < kTextPixelHeight; ++y) {
     const uint8_t* a = &now[static_cast<size_t>(y) * kPictureWidth];
     const uint8_t* b = &shown[static_cast<size_t>(y) * kPictureWidth];
@@ -96,8 +114,8 @@ ScreenArea TextDifference(const std::vector<uint8_t>& now, const std::vector<uin
     int left = 0, right = kPictureWidth - 1;
     while (a[left] == b[left]) ++left;
     while (a[right] == b[right]) --right;
-    area.Add(left, sdl_view::kTextTop + y);
-    area.Add(right, sdl_view::kTextTop + y);
+    area.Add(left, textTop + y);
+    area.Add(right, textTop + y);
   }
   return area;
 }
@@ -112,17 +130,30 @@ std::string NoDisplayCause() {
 }
 }  // namespace
 
+SdlDevice::SdlDevice(const SdlWindowRole& role)
+    : role_(role), pointer_{PictureSize().w / 2, PictureSize().h / 2} {
+  CatchEndSignals();
+}
+
 SdlDevice::~SdlDevice() { Shutdown(); }
+
+sdl_view::Size SdlDevice::PictureSize() const {
+  return role_.textScreenOnly ? sdl_view::kTextScreenPicture : sdl_view::kGamePicture;
+}
+
+int SdlDevice::TextTop() const { return role_.textScreenOnly ? 0 : sdl_view::kTextTop; }
 
 int64_t SdlDevice::NowMs() {
   using namespace std::chrono;
   return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
 }
 
-bool SdlDevice::StartVideo() {
+bool SdlDevice::StartVideo(bool orEnd) {
   if (video_ == Video::NotStarted) {
-    // Interrupt and terminate signals keep their usual effect on the process.
+    // Ctrl-C keeps its usual effect; SIGTERM and SIGHUP are ours (CatchEndSignals).
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    // SDL's X driver names the window's WM_CLASS after this, read once at the start.
+    setenv("SDL_VIDEO_X11_WMCLASS", role_.windowClass, 1);
     // A present must never wait for the display's refresh: delays keep their length.
     SDL_SetHint(SDL_HINT_RENDER_VSYNC, "0");
     // Scaled pixels stay sharp.
@@ -141,26 +172,36 @@ bool SdlDevice::StartVideo() {
       const std::string cause = NoDisplayCause();
       SDL_Quit();
       // The program cannot go on without a display: its one line, then exit code 1.
-      EndWithError(1, "Vyx: no display: " + cause);
+      if (orEnd) EndWithError(1, std::string(role_.program) + ": no display: " + cause);
     }
   }
   return video_ == Video::Running;
 }
 
-bool SdlDevice::OpenWindow() {
-  if (!StartVideo()) return false;
+bool SdlDevice::OpenWindow(bool orEnd) {
+  if (!StartVideo(orEnd)) return false;
+  const sdl_view::Size size = PictureSize();
   int scale = 1;
   SDL_Rect desktop;
-  if (SDL_GetDisplayUsableBounds(0, &desktop) == 0) scale = sdl_view::StartScale(desktop.w, desktop.h);
-  window_ = SDL_CreateWindow("Vyx", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                             kPictureWidth * scale, kPictureHeight * scale, SDL_WINDOW_RESIZABLE);
-  if (window_) presenter_ = MakePresenter(window_);
+  if (SDL_GetDisplayUsableBounds(0, &desktop) == 0) scale = sdl_view::StartScale(desktop.w, desktop.h, size);
+  window_ = SDL_CreateWindow(role_.title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.w * scale,
+                             size.h * scale, SDL_WINDOW_RESIZABLE);
+  if (window_) presenter_ = MakePresenter(window_, size);
   if (!presenter_) {
-    std::fprintf(stderr, "Vyx: no window: %s\n", SDL_GetError());
+    std::fprintf(stderr, "%s: no window: %s\n", role_.program, SDL_GetError());
     CloseWindow();
+    windowFailed_ = true;
     return false;
   }
-  SDL_SetWindowMinimumSize(window_, kPictureWidth / 2, kPictureHeight / 2);
+  SDL_SetWindowMinimumSize(window_, size.w / 2, size.h / 2);
+  if (role_.icon) {
+    // SDL copies the pixels; the surface only lends them.
+    SDL_Surface* icon = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint32_t*>(role_.icon), role_.iconSize,
+                                                           role_.iconSize, 32, role_.iconSize * 4,
+                                                           SDL_PIXELFORMAT_ARGB8888);
+    if (icon) SDL_SetWindowIcon(window_, icon);
+    SDL_FreeSurface(icon);
+  }
   connection_ = DisplayConnection(window_);
   SDL_StartTextInput();
   cursorShown_ = SDL_ShowCursor(SDL_QUERY) == SDL_ENABLE;
@@ -186,6 +227,7 @@ void SdlDevice::Shutdown() {
 }
 
 bool SdlDevice::EnterGraphics() {
+  if (role_.textScreenOnly) return false;
   if (!window_ && !OpenWindow()) return false;
   graphics_ = true;
   return true;
@@ -194,6 +236,7 @@ bool SdlDevice::EnterGraphics() {
 void SdlDevice::LeaveGraphics() { graphics_ = false; }
 
 void SdlDevice::TextWritten(std::string_view bytes) {
+  if (role_.textScreenOnly && !window_ && !windowFailed_) OpenWindow();
   textOnStdout_ = !window_;
   if (window_) return;  // the window shows the text screen
   const std::string text = TerminalText(bytes);
@@ -237,6 +280,11 @@ bool SdlDevice::InputArrives(int waitMs) {
 }
 
 void SdlDevice::Step(int waitMs) {
+  if (endSignalled) {
+    endSignalled = 0;
+    RequestClose();
+  }
+  if (role_.textScreenOnly && !window_ && !windowFailed_) OpenWindow();
   if (!window_) {
     if (waitMs > 0) std::this_thread::sleep_for(std::chrono::milliseconds(waitMs));
     return;
@@ -266,6 +314,10 @@ void SdlDevice::Handle(const SDL_Event& event) {
       break;
     case SDL_KEYDOWN: {
       const auto& keysym = event.key.keysym;
+      if (role_.textScreenOnly && sdl_keys::PasteChord(keysym.sym, keysym.mod)) {
+        Paste(SDL_GetClipboardText());
+        break;
+      }
       if (DeliverKeyDown(sdl_keys::TranslateKeyDown(keysym.scancode, keysym.sym, keysym.mod)) && !event.key.repeat)
         ToggleFullscreen();
       break;
@@ -274,13 +326,20 @@ void SdlDevice::Handle(const SDL_Event& event) {
       for (char code : sdl_keys::TranslateText(event.text.text)) PushKey(static_cast<uint8_t>(code));
       break;
     case SDL_MOUSEMOTION:
-      pointer_ = sdl_view::PictureFromOutput(Picture(), OutputFromWindow({event.motion.x, event.motion.y}));
+      pointer_ = sdl_view::PictureFromOutput(Picture(), OutputFromWindow({event.motion.x, event.motion.y}),
+                                             PictureSize());
       pointerMovedMs_ = NowMs();
       ShowCursorAsRuled();
       break;
     case SDL_MOUSEBUTTONDOWN:
+      if (event.button.button >= 1 && event.button.button <= 3)
+        pressedButtons_ |= kDriverButton[event.button.button];
+      // The middle button pastes the selection, as in a terminal.
+      if (role_.textScreenOnly && event.button.button == SDL_BUTTON_MIDDLE) Paste(SDL_GetPrimarySelectionText());
+      [[fallthrough]];
     case SDL_MOUSEBUTTONUP:
-      pointer_ = sdl_view::PictureFromOutput(Picture(), OutputFromWindow({event.button.x, event.button.y}));
+      pointer_ = sdl_view::PictureFromOutput(Picture(), OutputFromWindow({event.button.x, event.button.y}),
+                                             PictureSize());
       break;
     case SDL_WINDOWEVENT:
       if (event.window.event == SDL_WINDOWEVENT_EXPOSED ||
@@ -290,6 +349,30 @@ void SdlDevice::Handle(const SDL_Event& event) {
       break;
     default:
       break;
+  }
+}
+
+void SdlDevice::Paste(char* text) {
+  if (text) PushPaste(text);
+  SDL_free(text);
+}
+
+void SdlDevice::KeepErrorShown() {
+  // Started from a desktop menu, with no terminal to print to, an error before the
+  // first picture (no SETUP.GRA, say) would vanish unread: it gets a window too.
+  const bool noTerminal = !isatty(STDOUT_FILENO) && !isatty(STDERR_FILENO);
+  if (!window_ && !windowFailed_ && noTerminal) OpenWindow(false);
+  if (!window_) return;
+  graphics_ = false;  // the line is on the text screen
+  for (;;) {
+    PresentIfChanged();
+    if (endSignalled) return;
+    SDL_Event event;
+    if (!SDL_WaitEventTimeout(&event, 100)) continue;
+    if ((event.type == SDL_KEYDOWN && !event.key.repeat) || event.type == SDL_MOUSEBUTTONDOWN ||
+        event.type == SDL_QUIT)
+      return;
+    if (event.type == SDL_WINDOWEVENT) Handle(event);
   }
 }
 
@@ -304,9 +387,10 @@ void SdlDevice::ToggleFullscreen() {
 // ---- the picture ----------------------------------------------------------
 
 sdl_view::Rect SdlDevice::Picture() {
-  int width = kPictureWidth, height = kPictureHeight;
+  const sdl_view::Size size = PictureSize();
+  int width = size.w, height = size.h;
   if (presenter_) presenter_->OutputSize(width, height);
-  return sdl_view::PictureRect(width, height);
+  return sdl_view::PictureRect(width, height, size);
 }
 
 // Window points and output pixels differ where the desktop scales (HiDPI).
@@ -328,10 +412,10 @@ Point SdlDevice::BetweenWindowAndOutput(Point point, bool toOutput) {
 void SdlDevice::PresentIfChanged() {
   if (!window_) return;
   static const uint8_t kBlackRow[kPictureWidth] = {};
-  constexpr ScreenArea kWholePicture{0, 0, kPictureWidth, kPictureHeight};
+  const sdl_view::Size size = PictureSize();
   const bool whole = stale_ || graphics_ != shownGraphics_;
   const uint8_t* rows[kPictureHeight];
-  ScreenArea changed = kWholePicture;
+  ScreenArea changed{0, 0, size.w, size.h};
   if (graphics_) {
     if (!whole) changed = Frame().changed;
     if (changed.Empty()) return;
@@ -342,11 +426,11 @@ void SdlDevice::PresentIfChanged() {
     // to the window; the bands above and below stay black.
     textPixels_.resize(kTextPixelWidth * kTextPixelHeight);
     RenderTextScreen(Text(), textPixels_.data(), true);
-    for (int y = 0; y < kPictureHeight; ++y) {
-      const int row = y - sdl_view::kTextTop;
+    for (int y = 0; y < size.h; ++y) {
+      const int row = y - TextTop();
       rows[y] = row >= 0 && row < kTextPixelHeight ? &textPixels_[static_cast<size_t>(row) * kPictureWidth] : kBlackRow;
     }
-    if (!whole) changed = TextDifference(textPixels_, shownTextPixels_);
+    if (!whole) changed = TextDifference(textPixels_, shownTextPixels_, TextTop());
     if (changed.Empty()) {
       shownTextVersion_ = Text().version;
       return;
@@ -391,7 +475,7 @@ void SdlDevice::ShowCursorAsRuled() {
 
 void SdlDevice::MovePointer(int x, int y) {
   driverOwnsPointer_ = true;
-  pointer_ = sdl_view::PictureFromVirtual({x, y}, graphics_);
+  pointer_ = sdl_view::PictureFromVirtual({x, y}, graphics_, TextTop());
   if (window_) {
     WarpPointer();
   } else {
@@ -400,20 +484,20 @@ void SdlDevice::MovePointer(int x, int y) {
 }
 
 void SdlDevice::WarpPointer() {
-  const Point target = WindowFromOutput(sdl_view::OutputFromPicture(Picture(), pointer_));
+  const Point target = WindowFromOutput(sdl_view::OutputFromPicture(Picture(), pointer_, PictureSize()));
   SDL_WarpMouseInWindow(window_, target.x, target.y);
   warpPending_ = false;
   pumpDue_ = true;
 }
 
 PointerState SdlDevice::Pointer() {
-  const Point point = sdl_view::VirtualFromPicture(pointer_, graphics_);
-  PointerState state{point.x, point.y, 0};
+  const Point point = sdl_view::VirtualFromPicture(pointer_, graphics_, TextTop());
+  PointerState state{point.x, point.y, pressedButtons_};
+  pressedButtons_ = 0;
   if (window_) {
     const uint32_t buttons = SDL_GetMouseState(nullptr, nullptr);
-    if (buttons & SDL_BUTTON_LMASK) state.buttons |= 1;
-    if (buttons & SDL_BUTTON_RMASK) state.buttons |= 2;
-    if (buttons & SDL_BUTTON_MMASK) state.buttons |= 4;
+    for (int button = 1; button <= 3; ++button)
+      if (buttons & SDL_BUTTON(button)) state.buttons |= kDriverButton[button];
   }
   return state;
 }

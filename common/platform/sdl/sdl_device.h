@@ -1,7 +1,7 @@
 #pragma once
 // The window backend: one SDL window that shows the framebuffer in graphics
 // mode and the text screen in text mode, keys as DOS codes, the system pointer
-// as the mouse, a real clock.
+// as the mouse, a real clock. SIGTERM and SIGHUP act as its close button.
 #include <cstdint>
 #include <memory>
 #include <string_view>
@@ -17,9 +17,22 @@ union SDL_Event;
 
 namespace platform {
 
+// Which program the window is for.
+struct SdlWindowRole {
+  const char* program;      // in error lines: "Vyx", "SETUP", "ZORDAN"
+  const char* title;
+  const char* windowClass;  // WM_CLASS, as the desktop entry's StartupWMClass names it
+  // The 640x400 text screen alone, the window open from the start; otherwise
+  // Vyx's 640x480 picture, the window opened by the first InitGraph.
+  bool textScreenOnly;
+  const uint32_t* icon = nullptr;  // iconSize x iconSize, 0xAARRGGBB; none: the desktop's
+  int iconSize = 0;
+};
+inline constexpr SdlWindowRole kGameWindow{"Vyx", "Vyx", "Vyx", false};
+
 class SdlDevice : public Device {
  public:
-  SdlDevice() = default;
+  explicit SdlDevice(const SdlWindowRole& role = kGameWindow);
   ~SdlDevice() override;
   SdlDevice(const SdlDevice&) = delete;
   SdlDevice& operator=(const SdlDevice&) = delete;
@@ -35,14 +48,17 @@ class SdlDevice : public Device {
   PointerState Pointer() override;
   void TextWritten(std::string_view bytes) override;
   void Shutdown() override;
+  // Until a key, a click or the close button (or SIGTERM, SIGHUP), when the window is open.
+  void KeepErrorShown() override;
   // Text written before the window exists goes to standard output.
   bool ConsoleTextOnStdout() const override { return textOnStdout_; }
 
  private:
   // Starts SDL's video; a program that cannot have a display ends here with its
   // error line and exit code 1.
-  bool StartVideo();
-  bool OpenWindow();
+  // Without a display, `orEnd` ends the program with its one line; else just false.
+  bool StartVideo(bool orEnd = true);
+  bool OpenWindow(bool orEnd = true);
   void CloseWindow();
   void ToggleFullscreen();
   // Shows what changed, then takes in input, waiting up to `waitMs` for some.
@@ -55,6 +71,11 @@ class SdlDevice : public Device {
   // Waits up to `waitMs` for input on the display; true when some may be there.
   bool InputArrives(int waitMs);
   void Handle(const SDL_Event& event);
+  // Types SDL's clipboard or selection text (taken over and freed) up to its first line break.
+  void Paste(char* text);
+  // The window's picture, and where the text screen starts in it.
+  sdl_view::Size PictureSize() const;
+  int TextTop() const;
   void PresentIfChanged();
   // The desktop's pointer while the mouse driver was never reset (Keyboard mode):
   // shown while it moves, hidden after a while still and in full screen.
@@ -70,8 +91,10 @@ class SdlDevice : public Device {
   sdl_view::Point BetweenWindowAndOutput(sdl_view::Point point, bool toOutput);
   void WarpPointer();
 
+  const SdlWindowRole role_;
   enum class Video { NotStarted, Running, Failed } video_ = Video::NotStarted;
   SDL_Window* window_ = nullptr;
+  bool windowFailed_ = false;
   bool textOnStdout_ = false;  // the last console text went to standard output
   std::unique_ptr<SdlPresenter> presenter_;
   bool graphics_ = false;
@@ -90,9 +113,12 @@ class SdlDevice : public Device {
   bool cursorShown_ = false;      // what SDL shows now
   int64_t pointerMovedMs_ = INT64_MIN / 2;
   bool warpPending_ = false;  // MovePointer came before the window
-  // The pointer in picture pixels (0..639, 0..479), kept across modes and
-  // before the window exists; tracked from motion events and warps.
-  sdl_view::Point pointer_{sdl_view::kPictureWidth / 2, sdl_view::kPictureHeight / 2};
+  // The pointer in picture pixels, kept across modes and before the window
+  // exists; tracked from motion events and warps.
+  sdl_view::Point pointer_;
+  // Buttons pressed since the pointer was last read: a click whose press and
+  // release come in one poll still counts as held once.
+  unsigned pressedButtons_ = 0;
   std::vector<uint8_t> textPixels_;
   std::vector<uint8_t> shownTextPixels_;  // the text screen as the window shows it
 };

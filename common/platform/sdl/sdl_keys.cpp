@@ -68,6 +68,12 @@ KeyDown TranslateKeyDown(SDL_Scancode scancode, SDL_Keycode keycode, uint16_t mo
   return {entry.kind, entry.code};
 }
 
+bool PasteChord(SDL_Keycode keycode, uint16_t modifiers) {
+  const bool ctrl = modifiers & KMOD_CTRL, shift = modifiers & KMOD_SHIFT, alt = modifiers & KMOD_ALT;
+  if (alt) return false;
+  return (ctrl && !shift && keycode == SDLK_v) || (shift && !ctrl && keycode == SDLK_INSERT);
+}
+
 std::string TranslateText(const char* utf8) {
   std::string codes;
   const std::string_view text(utf8);

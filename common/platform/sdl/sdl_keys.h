@@ -15,6 +15,9 @@ using platform::KeyDown;
 // character comes with SDL_TEXTINPUT, so each key press yields one key.
 KeyDown TranslateKeyDown(SDL_Scancode scancode, SDL_Keycode keycode, uint16_t modifiers);
 
+// Ctrl+V or Shift+Insert: the text-mode programs' windows paste the clipboard.
+bool PasteChord(SDL_Keycode keycode, uint16_t modifiers);
+
 // The code page 437 codes of typed text (UTF-8); characters outside the code page give none.
 std::string TranslateText(const char* utf8);
 

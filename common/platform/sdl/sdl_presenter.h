@@ -18,7 +18,7 @@ class SdlPresenter {
   virtual ~SdlPresenter() = default;
   // The output's size in pixels (it may differ from the window's size in points).
   virtual void OutputSize(int& width, int& height) = 0;
-  // Shows the picture (kPictureHeight rows of kPictureWidth palette indices);
+  // Shows the picture (its rows of palette indices, in the size it was made for);
   // only `changed` differs from the last present, unless the output was lost or
   // resized since, which the presenter finds out itself. False when it failed.
   virtual bool Present(const uint8_t* const* rows, const ScreenArea& changed) = 0;
@@ -27,9 +27,9 @@ class SdlPresenter {
 // True when the player asked for the accelerated renderer (VYX_RENDERER=accelerated).
 bool AcceleratedRendererAsked();
 
-// The presenter for a window made without SDL_WINDOW_OPENGL; nullptr (SDL's error
+// The presenter of a `size` picture for a window made without SDL_WINDOW_OPENGL; nullptr (SDL's error
 // set) when neither way can be had. The surface is taken unless the renderer was asked
 // for, or the video driver gives windows no surface of their own.
-std::unique_ptr<SdlPresenter> MakePresenter(SDL_Window* window);
+std::unique_ptr<SdlPresenter> MakePresenter(SDL_Window* window, sdl_view::Size size);
 
 }  // namespace platform

@@ -6,9 +6,6 @@
 namespace platform::sdl_scaler {
 namespace {
 
-using sdl_view::kPictureHeight;
-using sdl_view::kPictureWidth;
-
 // The first output offset whose picture pixel is `source` or beyond:
 // ceil(source * size / pictureSize).
 int FirstOutput(int source, int size, int pictureSize) {
@@ -28,17 +25,17 @@ void WriteRow3(const uint8_t* in, const uint32_t colours[16], const int* sources
 }  // namespace
 
 sdl_view::Rect Scale(const uint8_t* const* rows, const ScreenArea& changed, const uint32_t colours[16],
-                     const sdl_view::Rect& picture, const Output& output) {
+                     const sdl_view::Rect& picture, const Output& output, sdl_view::Size size) {
   if (changed.Empty()) return {};
-  const int left = FirstOutput(changed.x0, picture.w, kPictureWidth);
-  const int right = FirstOutput(changed.x1, picture.w, kPictureWidth);
-  const int top = FirstOutput(changed.y0, picture.h, kPictureHeight);
-  const int bottom = FirstOutput(changed.y1, picture.h, kPictureHeight);
+  const int left = FirstOutput(changed.x0, picture.w, size.w);
+  const int right = FirstOutput(changed.x1, picture.w, size.w);
+  const int top = FirstOutput(changed.y0, picture.h, size.h);
+  const int bottom = FirstOutput(changed.y1, picture.h, size.h);
   const int count = right - left;
   if (count <= 0 || bottom <= top) return {};
   // The picture column of every output column, worked out once per present.
   std::vector<int> sources(static_cast<size_t>(count));
-  for (int i = 0; i < count; ++i) sources[i] = (left + i) * kPictureWidth / picture.w;
+  for (int i = 0; i < count; ++i) sources[i] = (left + i) * size.w / picture.w;
   const int bytes = output.bytesPerPixel;
   const size_t rowBytes = static_cast<size_t>(count) * bytes;
   int lastSource = -1;
@@ -46,7 +43,7 @@ sdl_view::Rect Scale(const uint8_t* const* rows, const ScreenArea& changed, cons
   for (int y = top; y < bottom; ++y) {
     uint8_t* out = output.pixels + static_cast<long>(picture.y + y) * output.pitch +
                    static_cast<long>(picture.x + left) * bytes;
-    const int source = static_cast<int>(static_cast<long>(y) * kPictureHeight / picture.h);
+    const int source = static_cast<int>(static_cast<long>(y) * size.h / picture.h);
     if (source == lastSource) {
       std::memcpy(out, lastRow, rowBytes);  // the same picture row, scaled up
       continue;

@@ -16,10 +16,10 @@ struct Output {
 };
 
 // Writes the output pixels over the picture pixels of `changed` (rows: the
-// picture's kPictureHeight rows of kPictureWidth indices; colours: the 16 palette
-// colours as pixel values of the output's format). Returns the output rectangle
-// written, in output pixels (empty when `changed` is).
+// picture's size.h rows of size.w indices; colours: the 16 palette colours as
+// pixel values of the output's format). Returns the output rectangle written, in
+// output pixels (empty when `changed` is).
 sdl_view::Rect Scale(const uint8_t* const* rows, const ScreenArea& changed, const uint32_t colours[16],
-                     const sdl_view::Rect& picture, const Output& output);
+                     const sdl_view::Rect& picture, const Output& output, sdl_view::Size size = sdl_view::kGamePicture);
 
 }  // namespace platform::sdl_scaler

@@ -12,26 +12,25 @@ int Scale(int offset, int size, int pictureSize) {
 }
 }  // namespace
 
-int StartScale(int desktopWidth, int desktopHeight) {
+int StartScale(int desktopWidth, int desktopHeight, Size size) {
   int scale = 1;
-  while (kPictureWidth * (scale + 1) * 5 <= desktopWidth * 4 &&
-         kPictureHeight * (scale + 1) * 5 <= desktopHeight * 4)
+  while (size.w * (scale + 1) * 5 <= desktopWidth * 4 && size.h * (scale + 1) * 5 <= desktopHeight * 4)
     ++scale;
   return scale;
 }
 
-Rect PictureRect(int outputWidth, int outputHeight) {
+Rect PictureRect(int outputWidth, int outputHeight, Size size) {
   Rect rect;
-  const int scale = std::min(outputWidth / kPictureWidth, outputHeight / kPictureHeight);
+  const int scale = std::min(outputWidth / size.w, outputHeight / size.h);
   if (scale >= 1) {
-    rect.w = kPictureWidth * scale;
-    rect.h = kPictureHeight * scale;
-  } else if (outputWidth * kPictureHeight <= outputHeight * kPictureWidth) {
+    rect.w = size.w * scale;
+    rect.h = size.h * scale;
+  } else if (outputWidth * size.h <= outputHeight * size.w) {
     rect.w = outputWidth;
-    rect.h = outputWidth * kPictureHeight / kPictureWidth;
+    rect.h = outputWidth * size.h / size.w;
   } else {
     rect.h = outputHeight;
-    rect.w = outputHeight * kPictureWidth / kPictureHeight;
+    rect.w = outputHeight * size.w / size.h;
   }
   rect.w = std::max(rect.w, 1);
   rect.h = std::max(rect.h, 1);
@@ -40,14 +39,13 @@ Rect PictureRect(int outputWidth, int outputHeight) {
   return rect;
 }
 
-Point PictureFromOutput(const Rect& picture, Point output) {
-  return {Scale(output.x - picture.x, picture.w, kPictureWidth),
-          Scale(output.y - picture.y, picture.h, kPictureHeight)};
+Point PictureFromOutput(const Rect& picture, Point output, Size size) {
+  return {Scale(output.x - picture.x, picture.w, size.w), Scale(output.y - picture.y, picture.h, size.h)};
 }
 
-Point OutputFromPicture(const Rect& picture, Point point) {
-  return {picture.x + (2 * point.x + 1) * picture.w / (2 * kPictureWidth),
-          picture.y + (2 * point.y + 1) * picture.h / (2 * kPictureHeight)};
+Point OutputFromPicture(const Rect& picture, Point point, Size size) {
+  return {picture.x + (2 * point.x + 1) * picture.w / (2 * size.w),
+          picture.y + (2 * point.y + 1) * picture.h / (2 * size.h)};
 }
 
 }  // namespace platform::sdl_view

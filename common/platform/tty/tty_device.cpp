@@ -22,6 +22,7 @@
 #include "tty_curses.h"
 #include "tty_keys.h"
 #include "platform/text_screen_lines.h"
+#include "platform/utf8.h"
 #include "tty_terminfo.h"
 
 namespace platform {
@@ -32,7 +33,7 @@ constexpr int kEscDelayMs = 25;  // a lone Esc is told from a key's escape seque
 // A signal that ends the program arrives here; Poll turns it into a break request.
 volatile std::sig_atomic_t breakSignal = 0;
 void OnBreakSignal(int) { breakSignal = 1; }
-constexpr int kBreakSignals[] = {SIGINT, SIGTERM, SIGHUP};
+constexpr int kBreakSignals[] = {SIGINT, SIGTERM, SIGHUP, SIGQUIT};
 struct sigaction previousActions[std::size(kBreakSignals)];
 
 void CatchBreakSignals() {
@@ -61,10 +62,54 @@ void TakeBreakSignal() {
   std::exit(1);
 }
 
-// Glyphs are drawn as Unicode characters, which needs a UTF-8 character type.
-void UseUtf8Characters() {
+// Glyphs are drawn as Unicode characters where the terminal's locale is UTF-8;
+// elsewhere with the terminal's line-drawing set and ASCII. Typed text is read as
+// UTF-8 either way, as terminals send it whatever the locale says; curses, which
+// then works in UTF-8, is told to draw lines with the line-drawing set all the same
+// (it would send them as Unicode to terminals whose description says so).
+bool TerminalTakesUtf8() {
   std::setlocale(LC_CTYPE, "");
-  if (std::strcmp(nl_langinfo(CODESET), "UTF-8") != 0) std::setlocale(LC_CTYPE, "C.UTF-8");
+  if (std::strcmp(nl_langinfo(CODESET), "UTF-8") == 0) return true;
+  std::setlocale(LC_CTYPE, "C.UTF-8");
+  setenv("NCURSES_NO_UTF8_ACS", "0", 1);
+  return false;
+}
+
+// A byte's glyph for a terminal without UTF-8: lines, blocks and a few signs from
+// the line-drawing set (curses has ASCII for terminals without one), the rest ASCII.
+chtype NarrowGlyph(uint8_t code) {
+  switch (BoxLineJoins(code)) {
+    case kUp | kDown: return ACS_VLINE;
+    case kLeft | kRight: return ACS_HLINE;
+    case kDown | kRight: return ACS_ULCORNER;
+    case kDown | kLeft: return ACS_URCORNER;
+    case kUp | kRight: return ACS_LLCORNER;
+    case kUp | kLeft: return ACS_LRCORNER;
+    case kUp | kDown | kRight: return ACS_LTEE;
+    case kUp | kDown | kLeft: return ACS_RTEE;
+    case kUp | kLeft | kRight: return ACS_BTEE;
+    case kDown | kLeft | kRight: return ACS_TTEE;
+    case kUp | kDown | kLeft | kRight: return ACS_PLUS;
+    default: break;
+  }
+  switch (code) {
+    case 176: return ACS_BOARD;
+    case 177: case 178: return ACS_CKBOARD;
+    case 219: case 220: case 221: case 222: case 223: return ACS_BLOCK;
+    case 4: return ACS_DIAMOND;
+    case 16: case 26: return ACS_RARROW;
+    case 17: case 27: return ACS_LARROW;
+    case 24: case 30: return ACS_UARROW;
+    case 25: case 31: return ACS_DARROW;
+    case 156: return ACS_STERLING;
+    case 227: return ACS_PI;
+    case 241: return ACS_PLMINUS;
+    case 242: return ACS_GEQUAL;
+    case 243: return ACS_LEQUAL;
+    case 248: return ACS_DEGREE;
+    case 249: case 250: return ACS_BULLET;
+    default: return static_cast<unsigned char>(Cp437ToAscii(code));
+  }
 }
 
 // A terminfo string capability, or nullptr when the terminal has none.
@@ -77,6 +122,21 @@ const char* Capability(const char* name) {
 // (and so takes the program's screen away at the end).
 bool HasAlternateScreen() { return Capability("rmcup") != nullptr; }
 
+// Bracketed paste: the terminal marks a paste's start and end, so that a paste is
+// told from typing. Where the terminal description has all four strings.
+constexpr int kPasteStartKey = KEY_MAX + 1, kPasteEndKey = KEY_MAX + 2;
+
+bool UseBracketedPaste() {
+  const char* on = Capability("BE");
+  const char* start = Capability("PS");
+  const char* end = Capability("PE");
+  if (!on || !Capability("BD") || !start || !end) return false;
+  if (define_key(start, kPasteStartKey) != OK || define_key(end, kPasteEndKey) != OK) return false;
+  putp(on);
+  std::fflush(stdout);
+  return true;
+}
+
 // Moves the terminal's cursor, after curses has ended.
 void PlaceCursor(int row, int column) {
   if (const char* move = Capability("cup")) putp(tiparm(move, row, column));
@@ -88,7 +148,7 @@ void PlaceCursor(int row, int column) {
 TtyDevice::TtyDevice() {
   if (!isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO))
     Refuse("standard input and output must be a terminal.");
-  UseUtf8Characters();
+  utf8_ = TerminalTakesUtf8();
   if (const char* problem = ScreenTerminalProblem()) Refuse(problem);
   if (!newterm(nullptr, stdout, stdin)) Refuse("this terminal type (TERM) is not known.");
   active_ = true;
@@ -114,6 +174,7 @@ TtyDevice::TtyDevice() {
     start_color();
     defaultColours_ = use_default_colors() == OK;
   }
+  bracketedPaste_ = UseBracketedPaste();
   CatchBreakSignals();
   clear();
 }
@@ -184,9 +245,20 @@ void TtyDevice::ReadPendingInput() {
   timeout(0);
   wint_t value = 0;
   heldBack_ = false;
-  for (int status; !(heldBack_ = TypeAheadFull()) && (status = get_wch(&value)) != ERR;) {
+  // A paste is read to its end whatever room the type-ahead has: it is taken as one.
+  for (int status; !(heldBack_ = TypeAheadFull() && !inPaste_) && (status = get_wch(&value)) != ERR;) {
     any = true;
     const bool isKeyCode = status == KEY_CODE_YES;
+    if (isKeyCode && (value == kPasteStartKey || value == kPasteEndKey)) {
+      inPaste_ = value == kPasteStartKey;
+      if (!inPaste_) PushPaste(paste_);
+      paste_.clear();
+      continue;
+    }
+    if (inPaste_) {
+      if (!isKeyCode && paste_.size() < kMostPasted) AppendUtf8(paste_, value);
+      continue;
+    }
     if (isKeyCode && value == KEY_MOUSE) {
       HandleMouseEvent();
       continue;
@@ -269,6 +341,10 @@ void TtyDevice::DrawCell(int row, int column, const TextCell& cell) {
   if (style.reverse) attributes |= A_REVERSE;
   const short pair = has_colors() ? ColourPair(style.foreground, style.background) : 0;
   // Every byte is drawn as its glyph; none reaches the terminal as a control.
+  if (!utf8_) {
+    mvaddch(row, column, NarrowGlyph(cell.ch) | attributes | COLOR_PAIR(pair));
+    return;
+  }
   wchar_t glyph[2] = {static_cast<wchar_t>(Cp437ToUnicode(cell.ch)), L'\0'};
   if (wcwidth(glyph[0]) != 1) glyph[0] = L'?';
   cchar_t drawn;
@@ -288,13 +364,14 @@ void TtyDevice::Shutdown() {
   if (!terminalGone_) Redraw();  // what the program wrote last, its closing text too
   active_ = false;
   if (mousePresent_) mousemask(0, nullptr);
+  if (bracketedPaste_) putp(Capability("BD"));
   const bool alternateScreen = HasAlternateScreen();
   endwin();
   ReleaseBreakSignals();
   if (alternateScreen) {
     // The program's screen went away with the alternate screen: print what it
     // left, so that it stays readable in the terminal.
-    std::fputs(TextScreenLines(Text()).c_str(), stdout);
+    std::fputs(TextScreenLines(Text(), !utf8_).c_str(), stdout);
     std::fflush(stdout);
   } else {
     // The screen stays; what follows goes where the program's cursor was.

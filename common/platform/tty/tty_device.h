@@ -3,6 +3,7 @@
 // in its colours and code page 437 glyphs, keys as DOS codes, the terminal's
 // mouse as the mouse driver.
 #include <cstdint>
+#include <string>
 
 #include "platform/console.h"
 #include "platform/device.h"
@@ -53,6 +54,11 @@ class TtyDevice : public Device {
   bool mousePresent_ = false;
   bool terminalGone_ = false;
   bool heldBack_ = false;  // input left unread while the type-ahead buffer was full
+  bool utf8_ = true;             // the terminal's locale takes UTF-8
+  bool bracketedPaste_ = false;  // the terminal marks pastes
+  bool inPaste_ = false;         // between a paste's start and end marks
+  std::string paste_;            // the paste so far, UTF-8
+  static constexpr size_t kMostPasted = 4096;  // more than any line; the rest is dropped anyway
   IdleWaits idleWaits_;
   PointerState pointer_;
   // What the terminal shows, to redraw only the cells that changed.

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <string>
 
 #include "platform/console.h"
 #include "platform/fonts.h"
@@ -54,6 +55,12 @@ EM_JS(void, vyx_web_wait, (int ms), {
 EM_JS(double, vyx_web_seed, (), { return Module.vyxHost.seed === null ? -1 : Module.vyxHost.seed; });
 
 EM_JS(void, vyx_web_toggle_fullscreen, (), { Module.vyxHost.toggleFullscreen(); });
+
+// A text for the page's screen-reader regions (web/site/narration.js); a page
+// without them has no listener.
+EM_JS(void, vyx_web_narrate, (const char* text, int assertive), {
+  if (Module.vyxHost.narrate) Module.vyxHost.narrate(UTF8ToString(text), !!assertive);
+});
 
 namespace platform {
 namespace {
@@ -201,5 +208,9 @@ PointerState WebDevice::Pointer() {
 }
 
 void WebDevice::Shutdown() { PresentIfChanged(); }
+
+void WebDevice::Narrate(std::string_view text, bool assertive) {
+  vyx_web_narrate(std::string(text).c_str(), assertive ? 1 : 0);
+}
 
 }  // namespace platform

@@ -28,6 +28,7 @@ class WebDevice : public Device {
   PointerState Pointer() override;
   // Shows the last screen: it stays in the canvas when the program has ended.
   void Shutdown() override;
+  void Narrate(std::string_view text, bool assertive) override;
 
   bool EndedInGraphics() const { return graphics_; }
 

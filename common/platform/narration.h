@@ -1,0 +1,47 @@
+#pragma once
+// What the programs show, told to a listener (the page's screen reader): the texts
+// drawn with graphics text and on the text screen, in reading order, and short
+// descriptions of what the game does. Gathered between polls and handed to the
+// device at the next one; a text redrawn unchanged is not told again.
+#include <string>
+#include <string_view>
+
+namespace platform {
+
+// Graphics text as drawn (code page 437). `erasing` when drawn in the background colour.
+void NoteDrawnText(int x, int y, std::string_view text, bool erasing);
+// The picture was cleared: every text drawn from now on is new.
+void ForgetDrawnTexts();
+// A description in UTF-8, told after the texts drawn before it.
+void Describe(std::string_view utf8);
+
+// Drawing that says nothing to a listener, or that the program describes itself.
+class UntoldDrawing {
+ public:
+  explicit UntoldDrawing(bool applies = true);
+  ~UntoldDrawing();
+  UntoldDrawing(const UntoldDrawing&) = delete;
+  UntoldDrawing& operator=(const UntoldDrawing&) = delete;
+
+ private:
+  bool applies_;
+};
+
+// Text shown while this lives asks a question that waits for an answer: told at once.
+class QuestionDrawing {
+ public:
+  QuestionDrawing();
+  ~QuestionDrawing();
+  QuestionDrawing(const QuestionDrawing&) = delete;
+  QuestionDrawing& operator=(const QuestionDrawing&) = delete;
+};
+
+// Hands the device what was gathered since the last call: at every poll and wait.
+void TellNarration();
+void ResetNarration();  // a new program run
+
+// How a listener hears a drawn text: code page 437 bytes as UTF-8, frame and marker
+// glyphs as blanks, letters spaced out for the picture ("V y x") joined; trimmed.
+std::string SpokenText(std::string_view cp437);
+
+}  // namespace platform

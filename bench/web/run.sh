@@ -16,6 +16,11 @@ for _ in 1 2 3; do firsts+=("$(run first-picture | value first_picture_ms)"); do
 keyboard="$(run menu-cpu 0 | value menu_cpu_percent)"
 both="$(run menu-cpu 2 | value menu_cpu_percent)"
 for _ in 1 2 3; do titles+=("$(run title | value title_ms)"); done
+# A phone-class CPU: chromium's CPU throttling at 4x.
+slow_firsts=()
+for _ in 1 2 3; do slow_firsts+=("$(run first-picture --throttle | value first_picture_ms)"); done
+slow_menu="$(run menu-cpu 0 --throttle | value menu_cpu_percent)"
+taps="$(run tap --throttle)"
 
 kib() { awk -v bytes="$1" 'BEGIN { printf "%.0f KiB", bytes / 1024 }'; }
 printf '%-62s %-20s %s\n' "figure" "measured" "goal"
@@ -25,3 +30,7 @@ printf '%-62s %-20s %s\n' "web page load to the first picture, ms, 3 fresh brows
 printf '%-62s %-20s %s\n' "web main menu waiting 10 s, % of a core (renderer), Keyboard" "$keyboard" "under 2"
 printf '%-62s %-20s %s\n' "web main menu waiting 10 s, % of a core (renderer), K+M" "$both" "under 2"
 printf '%-62s %-20s %s\n' "web title sequence without a skip, wall ms, 3 runs" "${titles[*]}" "15000 (within 1 %)"
+printf '%-62s %-20s %s\n' "web first picture, CPU 4x slower, ms, 3 fresh browsers" "${slow_firsts[*]}" "under 400"
+printf '%-62s %-20s %s\n' "web main menu waiting 10 s, CPU 4x slower, % of a core" "$slow_menu" "under 0.5"
+printf '%-62s %-20s %s\n' "web tap on a page key to the new picture, CPU 4x, median; p99 ms" \
+  "$(value tap_median_ms <<<"$taps"); $(value tap_p99_ms <<<"$taps")" "under 50; under 50"

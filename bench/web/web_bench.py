@@ -7,7 +7,13 @@
                                       10 s in its main menu (control-mode byte MODE)
   web_bench.py SITE title             ms from the first picture to the end of Vyx with ESC
                                       pressed every 100 ms: the title sequence's length
+  web_bench.py SITE tap               ms from a tap on a page key to the canvas's changed
+                                      picture, on an emulated phone: median and 99th percentile
+
+Each figure but weight takes --throttle: the CPU slowed 4x (a phone-class CPU); menu-cpu
+then counts the main thread's task time, as the throttler itself keeps a core busy.
 """
+import statistics
 import gzip
 import os
 import sys
@@ -30,11 +36,16 @@ def weight(site):
     print(f"site_gzip_bytes {packed}")
 
 
+THROTTLE = "--throttle" in sys.argv
+
+
 class Session:
     def __init__(self, site):
         self.server = SiteServer(site)
         self.browser = Browser()
         self.page = self.browser.new_page()
+        if THROTTLE:
+            self.page.send("Emulation.setCPUThrottlingRate", {"rate": 4})
 
     def open(self):
         self.page.navigate(self.server.url)
@@ -63,6 +74,12 @@ def renderer_ticks(browser):
     return total
 
 
+def task_seconds(page):
+    """Seconds the page's main thread has spent on its tasks."""
+    metrics = page.send("Performance.getMetrics")["metrics"]
+    return next(metric["value"] for metric in metrics if metric["name"] == "TaskDuration")
+
+
 def menu_cpu(site, mode):
     session = Session(site)
     page = session.page
@@ -84,10 +101,18 @@ def menu_cpu(site, mode):
             page.wait_for("vyxPage.state === 'running'")
         page.press("Enter")
         time.sleep(2.0)  # the title ends at its first skip check, 1 s in
-        ticks, wall = renderer_ticks(session.browser), time.monotonic()
-        time.sleep(10.0)
-        ticks, wall = renderer_ticks(session.browser) - ticks, time.monotonic() - wall
-        print(f"menu_cpu_percent {100.0 * ticks / os.sysconf('SC_CLK_TCK') / wall:.2f}")
+        if THROTTLE:
+            # The throttler keeps a core busy itself: count the page's own tasks instead.
+            page.send("Performance.enable")
+            busy, wall = task_seconds(page), time.monotonic()
+            time.sleep(10.0)
+            busy, wall = task_seconds(page) - busy, time.monotonic() - wall
+        else:
+            ticks, wall = renderer_ticks(session.browser), time.monotonic()
+            time.sleep(10.0)
+            ticks, wall = renderer_ticks(session.browser) - ticks, time.monotonic() - wall
+            busy = ticks / os.sysconf('SC_CLK_TCK')
+        print(f"menu_cpu_percent {100.0 * busy / wall:.2f}")
     finally:
         session.close()
 
@@ -107,6 +132,35 @@ def title(site):
         session.close()
 
 
+def tap(site):
+    session = Session(site)
+    page = session.page
+    try:
+        page.send("Emulation.setDeviceMetricsOverride",
+                  {"width": 390, "height": 844, "deviceScaleFactor": 3, "mobile": True})
+        page.send("Emulation.setTouchEmulationEnabled", {"enabled": True, "maxTouchPoints": 5})
+        session.open()
+        page.press("Enter")
+        time.sleep(2.0)
+        boxes = {code: page.evaluate("(() => { const r = document.querySelector(\"#keys button[data-code='%s']\")"
+                                     ".getBoundingClientRect(); return [r.left + r.width / 2, r.top + r.height / 2];"
+                                     " })()" % code) for code in ("KeyB", "Escape")}
+        delays = []
+        for i in range(40):  # the settings menu and back to the main menu, each a new picture
+            x, y = boxes["KeyB" if i % 2 == 0 else "Escape"]
+            drawn = page.evaluate("vyxPage.drawnMs")
+            page.send("Input.dispatchTouchEvent", {"type": "touchStart", "touchPoints": [{"x": x, "y": y}]})
+            page.send("Input.dispatchTouchEvent", {"type": "touchEnd", "touchPoints": []})
+            page.wait_for("vyxPage.drawnMs !== %r && vyxPage.drawnMs > vyxPage.keyMs" % drawn, 5)
+            time.sleep(0.3)  # the picture settles before the next tap
+            delays.append(page.evaluate("vyxPage.drawnMs - vyxPage.keyMs"))
+        delays.sort()
+        print(f"tap_median_ms {statistics.median(delays):.1f}")
+        print(f"tap_p99_ms {delays[min(len(delays) - 1, int(len(delays) * 0.99))]:.1f}")
+    finally:
+        session.close()
+
+
 if __name__ == "__main__":
     site, figure = sys.argv[1], sys.argv[2]
     if figure == "weight":
@@ -117,5 +171,7 @@ if __name__ == "__main__":
         menu_cpu(site, int(sys.argv[3]))
     elif figure == "title":
         title(site)
+    elif figure == "tap":
+        tap(site)
     else:
         sys.exit("unknown figure " + figure)

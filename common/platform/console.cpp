@@ -77,6 +77,13 @@ void ResetConsole() {
   MarkScreenChanged();
 }
 
+void BlankTextScreen() {
+  for (auto& row : screen.cells)
+    for (auto& cell : row) cell = TextCell{};
+  screen.cursorX = screen.cursorY = 0;
+  Touch();
+}
+
 }  // namespace platform
 
 using namespace platform;

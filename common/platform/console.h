@@ -32,6 +32,9 @@ struct TextScreen {
 
 const TextScreen& Text();
 void ResetConsole();  // fresh screen in the start colours, full window, cursor home
+// The text mode set again when graphics end: blank cells, cursor home; the
+// colours and the window stay as the program left them.
+void BlankTextScreen();
 
 }  // namespace platform
 

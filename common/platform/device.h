@@ -70,5 +70,6 @@ Device& CurrentDevice();
 // service call of the program (key read, mouse call, delay), not inside the backend.
 void RequestBreak();  // Ctrl-C / Ctrl-Break: ends the program with exit code 255
 void RequestClose();  // window close button: runs the program's close handler
+void RequestKeep();   // the page hidden: runs the program's keep handler, if any
 
 }  // namespace platform

@@ -4,6 +4,7 @@
 #include <sstream>
 #include <string>
 
+#include "console.h"
 #include "device.h"
 #include "error_line.h"
 #include "font_bitmap.h"
@@ -120,6 +121,7 @@ void InitGraph(int16_t& driver, int16_t& mode, std::string_view path) {
 void CloseGraph() {
   if (!state.active) return;
   platform::CurrentDevice().LeaveGraphics();
+  platform::BlankTextScreen();
   state.active = false;
 }
 

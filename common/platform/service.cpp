@@ -8,7 +8,9 @@ namespace {
 // Events raised by the backend, acted on at the program's next service call.
 bool breakRequested = false;
 bool closeRequested = false;
+bool keepRequested = false;
 std::function<void()> closeHandler;
+std::function<void()> keepHandler;
 void (*beforeShowing)() = nullptr;
 }  // namespace
 
@@ -20,6 +22,7 @@ void BeforeShowing() {
 
 void RequestBreak() { breakRequested = true; }
 void RequestClose() { closeRequested = true; }
+void RequestKeep() { keepRequested = true; }
 
 void Service(int maxWaitMs) {
   BeforeShowing();
@@ -34,14 +37,24 @@ void Service(int maxWaitMs) {
     auto handler = closeHandler;
     handler();
   }
+  if (keepRequested) {
+    keepRequested = false;
+    if (keepHandler) {
+      auto handler = keepHandler;
+      handler();
+    }
+  }
 }
 
 void ResetService() {
   breakRequested = false;
   closeRequested = false;
+  keepRequested = false;
   closeHandler = nullptr;
+  keepHandler = nullptr;
 }
 
 }  // namespace platform
 
 void SetCloseHandler(std::function<void()> handler) { platform::closeHandler = std::move(handler); }
+void SetKeepHandler(std::function<void()> handler) { platform::keepHandler = std::move(handler); }

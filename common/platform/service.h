@@ -5,6 +5,9 @@
 
 // What the window's close button does; without a handler it acts as Ctrl-Break.
 void SetCloseHandler(std::function<void()> handler);
+// What the close button's save is without leaving: the web page runs it when it
+// is hidden or closed, and the program goes on if the page comes back.
+void SetKeepHandler(std::function<void()> handler);
 
 namespace platform {
 // How long a poll that finds no input waits for some: short enough not to be
@@ -14,7 +17,7 @@ inline constexpr int kIdlePollMs = 2;
 // Shows the screen and takes input (waiting up to `maxWaitMs` when nothing is
 // pending), then acts on a pending break or close request.
 void Service(int maxWaitMs);
-// Forgets pending requests and the close handler (a new program run).
+// Forgets pending requests and the handlers (a new program run).
 void ResetService();
 // The step taken before every poll and wait, before the device shows the screen:
 // set by RunProgram to the narration's hand-over, which needs services below this one.

@@ -4,7 +4,8 @@
 void VyxMain();  // the program entry: start-up, title, main menu; ends in LeaveGame
 void ShowMainMenu();
 void RunMainMenu();
-[[noreturn]] void LeaveGame();
+[[noreturn]] void LeaveGame();  // saves as KeepSettings does, then ends
+void KeepSettings();  // the options and the score list into SETUP.GRA
 
 void PlayTournament();
 void ShowWordBanner();

@@ -31,15 +31,20 @@ void VyxMain() {
   // From here on the window's close button leaves as ESC in the main menu does;
   // not earlier, so the mouse message never writes the file.
   SetCloseHandler(LeaveGame);
+  SetKeepHandler(KeepSettings);
   InitGraph(game.graphDriver, game.graphMode, "");
   SetBkColor(0);
   ShowIntro();
   RunMainMenu();
 }
 
-void LeaveGame() {
+void KeepSettings() {
   CopySettingsOut(game, gameSettings);
   SaveSettings();
+}
+
+void LeaveGame() {
+  KeepSettings();
   CloseGraph();
   TextBackground(0);
   TextColor(7);

@@ -182,7 +182,10 @@ TEST(Narration, TheTextScreenIsReadAfreshAfterGraphics) {
                   InitGraph(driver, mode, "");
                   OutTextXY(10, 10, "Gra");
                   Delay(10);
-                  CloseGraph();
+                  CloseGraph();  // a blank text screen: nothing to tell
+                  Delay(10);
+                  GotoXY(1, 1);
+                  Write("Imie");  // the same text again is told again
                   Delay(10);
                 },
                 false),

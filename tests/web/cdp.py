@@ -256,9 +256,9 @@ class Page:
         self.mouse("mouseReleased", *box)
 
     def canvas_rgb(self):
-        """The canvas's 640x480 pixels as bytes R, G, B."""
+        """The program's 640x480 picture as bytes R, G, B."""
         encoded = self.evaluate(
-            "(() => { const d = document.getElementById('screen').getContext('2d')"
+            "(() => { const d = vyxPage.picture.getContext('2d')"
             ".getImageData(0, 0, 640, 480).data; const rgb = new Uint8Array(640 * 480 * 3);"
             " for (let i = 0, j = 0; i < d.length; i += 4) { rgb[j++] = d[i]; rgb[j++] = d[i + 1];"
             " rgb[j++] = d[i + 2]; } let s = ''; for (let i = 0; i < rgb.length; i += 0x8000)"

@@ -64,7 +64,7 @@ class NarrationInThePage(WebTest):
     def test_credits_and_main_menu_in_order_and_the_picture_unchanged(self):
         self.switch_on()
         texts = self.wait_for_texts("polite", MAIN_MENU, timeout=30)
-        self.assertEqual(texts, ["Ladowanie programu Vyx...", "Dziala: Vyx"] + CREDITS + MAIN_MENU)
+        self.assertEqual(texts, ["Ładowanie programu Vyx…", "Działa: Vyx"] + CREDITS + MAIN_MENU)
         self.expect_picture("main-menu")
         self.assertEqual(self.live_texts("assertive"), [])
 
@@ -88,10 +88,10 @@ class NarrationInThePage(WebTest):
         self.expect_picture("setup-main")
         texts = self.wait_for_texts("polite", ["Ustawienia parametrow gry"])
         # Vyx's end, as the page reports it, then SETUP's screen from its menu bar down.
-        ended = texts.index("Program Vyx zakonczyl dzialanie, kod wyjscia 0.")
+        ended = texts.index("Program Vyx zakończył działanie, kod wyjścia 0.")
         start = texts.index("Opcje")
-        self.assertLess(ended, texts.index("Dziala: SETUP"))
-        self.assertLess(texts.index("Dziala: SETUP"), start)
+        self.assertLess(ended, texts.index("Działa: SETUP"))
+        self.assertLess(texts.index("Działa: SETUP"), start)
         self.assertEqual(texts[start:start + 4], SETUP_BAR)
         # Off: the regions are emptied and stay silent while the program goes on.
         self.page.click_element("#narration-switch")

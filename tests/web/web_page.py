@@ -187,3 +187,22 @@ class WebTest(unittest.TestCase):
                     return data
             time.sleep(0.05)
         self.fail("no download of SETUP.GRA")
+
+
+class SharedBrowserTest(WebTest):
+    """One browser, page and storage for the whole class (a fresh browser costs seconds)."""
+
+    @classmethod
+    def setUpClass(cls):
+        super().setUpClass()
+        holder = WebTest("run")
+        holder.start_browser(SITE)
+        cls._holder = holder
+        cls.server, cls.browser, cls.page, cls.downloads = holder.server, holder.browser, holder.page, holder.downloads
+
+    @classmethod
+    def tearDownClass(cls):
+        cls._holder.doCleanups()
+
+    def setUp(self):
+        pass

@@ -2,9 +2,11 @@
 the page's download gives it back, a bad upload is refused and changes nothing,
 and a data file missing from the site ends Vyx as it ends natively."""
 import os
+import pty
 import shutil
 import subprocess
 import tempfile
+import time
 import unittest
 
 from web_page import GAME_DIR, SITE, WebTest, settings_record
@@ -44,6 +46,43 @@ class SettingsInTheBrowsersStorage(WebTest):
         self.wait_until_running("Vyx")
         self.assertEqual(self.download(), settings_record(control=2))
 
+    def test_a_save_the_storage_refuses_leaves_the_stored_record(self):
+        self.open_page("")
+        self.leave_vyx()
+        self.upload(UPLOADED)
+        self.start_program("SETUP")
+        self.expect_picture("setup-main")
+        self.page.evaluate("IDBObjectStore.prototype.put = function() {"
+                           " throw new DOMException('full', 'QuotaExceededError'); }")
+        # Opcje, "Sterowanie gra": keyboard and mouse; Opcje, "Zapisanie ustawien setupu".
+        self.page.type(["o", "Enter", "ArrowDown", "ArrowDown", "Enter",
+                        "o", "ArrowDown", "ArrowDown", "ArrowDown", "ArrowDown", "Enter"])
+        self.assertEqual(self.wait_until_ended(), (101, "Runtime error 101 at Close(SETUP.GRA)."))
+        self.assertEqual(self.download(), UPLOADED)
+
+    def test_a_pasted_note_is_its_first_line_only(self):
+        self.open_page("")
+        self.leave_vyx()
+        self.upload(UPLOADED)
+        self.start_program("SETUP")
+        self.expect_picture("setup-main")
+        # Opcje, "Utworzenie notatki": a paste whose later lines, typed, would reset
+        # the score list ("o", down, Enter, "Tak") and leave ("w", "Tak").
+        self.page.type(["o", "ArrowDown", "ArrowDown", "ArrowDown", "Enter"])
+        time.sleep(0.5)
+        self.page.evaluate("(() => { const data = new DataTransfer();"
+                           " data.setData('text/plain', 'Wklejona\\rw\\r\\nw\\r');"
+                           " document.getElementById('typing').dispatchEvent("
+                           "new ClipboardEvent('paste', {clipboardData: data, bubbles: true, cancelable: true})); })()")
+        self.page.type([" ", "i", "Enter"])
+        # Opcje, "Zapisanie ustawien setupu".
+        saves = self.page.evaluate("vyxPage.saves")
+        self.page.type(["o", "ArrowDown", "ArrowDown", "ArrowDown", "ArrowDown", "Enter"])
+        self.assertTrue(self.page.wait_for("vyxPage.saves === %d" % (saves + 1)), self.state())
+        expected = bytearray(UPLOADED)
+        expected[69:80] = bytes([10]) + b"Wklejona i"
+        self.assertEqual(self.download(), expected)
+
     def test_zordan_writes_the_defaults_and_says_so(self):
         self.open_page("")
         self.leave_vyx()
@@ -52,17 +91,24 @@ class SettingsInTheBrowsersStorage(WebTest):
         self.expect_picture("zordan-question")
         self.page.press("t")
         self.assertEqual(self.wait_until_ended(), (0, "Koniec programu."))
-        self.assertIn("kod wyjscia 0", self.page.evaluate("document.getElementById('status').textContent"))
+        self.assertIn("kod wyjścia 0", self.page.evaluate("document.getElementById('status').textContent"))
         self.assertEqual(self.download(), settings_record())
 
     def test_without_a_storage_a_save_fails_as_a_full_disk(self):
-        self.page.send("Page.addScriptToEvaluateOnNewDocument", {"source": (
-            "Object.defineProperty(window, 'indexedDB', {get() { throw new Error('no IndexedDB'); }});")})
-        self.open_page("")
-        self.assertIn("niedostepna", self.page.evaluate("document.getElementById('message').textContent"))
-        self.skip_title()
-        self.page.press("Escape")
-        self.assertEqual(self.wait_until_ended(), (101, "Runtime error 101 at Close(SETUP.GRA)."))
+        for case, script in (("refused", "Object.defineProperty(window, 'indexedDB', {get() {"
+                                          " throw new Error('no IndexedDB'); }});"),
+                             ("missing", "delete window.indexedDB; delete Window.prototype.indexedDB;"
+                                         " Object.defineProperty(window, 'indexedDB', {value: undefined});")):
+            with self.subTest(case=case):
+                self.start_browser(SITE)
+                self.page.send("Page.addScriptToEvaluateOnNewDocument", {"source": script})
+                self.open_page("")
+                self.assertIn("niedostępna", self.page.evaluate("document.getElementById('message').textContent"))
+                self.skip_title()
+                self.page.press("Escape")
+                self.assertEqual(self.wait_until_ended(), (101, "Runtime error 101 at Close(SETUP.GRA)."))
+                # The download still offers a record: the site's default, as nothing was stored.
+                self.assertEqual(self.download(), settings_record())
 
     def test_a_bad_upload_is_refused_and_the_stored_file_kept(self):
         self.open_page("")
@@ -73,8 +119,8 @@ class SettingsInTheBrowsersStorage(WebTest):
         long_name[2] = 200
         long_note = bytearray(UPLOADED)
         long_note[69] = 121
-        cases = [("empty", b"", "za krotki"), ("short", UPLOADED[:189], "za krotki"),
-                 ("garbage", garbage, "za dlugi"), ("a name longer than its place", bytes(long_name), "imie"),
+        cases = [("empty", b"", "za krótki"), ("short", UPLOADED[:189], "za krótki"),
+                 ("garbage", garbage, "za długi"), ("a name longer than its place", bytes(long_name), "imię"),
                  ("a note longer than its place", bytes(long_note), "notatka")]
         for what, data, reason in cases:
             with self.subTest(what):
@@ -98,8 +144,14 @@ def native_run(missing):
                 shutil.copy(os.path.join(GAME_DIR, name), folder)
         environment = {k: v for k, v in os.environ.items() if k not in ("DISPLAY", "WAYLAND_DISPLAY")}
         environment["SDL_VIDEODRIVER"] = "dummy"
-        run = subprocess.run(["./Vyx"], cwd=folder, env=environment, stdin=subprocess.DEVNULL,
-                             capture_output=True, timeout=30)
+        # Standard output on a terminal: away from one, Vyx would hold its error in the window.
+        screen, terminal = pty.openpty()
+        try:
+            run = subprocess.run(["./Vyx"], cwd=folder, env=environment, stdin=subprocess.DEVNULL,
+                                 stdout=terminal, stderr=subprocess.PIPE, timeout=30)
+        finally:
+            os.close(terminal)
+            os.close(screen)
         return run.returncode, run.stderr.decode().strip().splitlines()[-1]
     finally:
         shutil.rmtree(folder)

@@ -14,12 +14,12 @@ const fixedSeed = /^[0-9]{1,15}$/.test(seedParameter || "") ? Number(seedParamet
 const stage = document.getElementById("stage");
 const canvas = document.getElementById("screen");
 const context = canvas.getContext("2d", { alpha: false });
-const image = context.createImageData(kWidth, kHeight);
 const choices = document.getElementById("choices");
 const statusLine = document.getElementById("status");
 const report = document.getElementById("report");
 const message = document.getElementById("message");
 const upload = document.getElementById("upload");
+const uploadButton = document.getElementById("upload-button");
 
 // What the page shows of itself (tests and benchmarks read it).
 const page = {
@@ -31,28 +31,103 @@ const page = {
   endedMs: null,
   runs: 0,
   saves: 0,  // files the programs saved into the browser's storage
+  keyMs: null,  // when the page's keys or text field last gave a key
+  drawnMs: null,  // when the canvas last showed a new picture
 };
 window.vyxPage = page;
+const image = new ImageData(kWidth, kHeight);
 
 // ---- the picture --------------------------------------------------------
 
-// The largest whole scale that fits in device pixels; smaller screens get the
-// picture shrunk to fit with its shape kept.
+// The programs draw into a 640x480 picture; the canvas shows it in device pixels:
+// by whole steps where the largest 4:3 area is one, else enlarged by whole steps
+// past that area and reduced smoothly to it. Either way it starts on a whole
+// device pixel, so no row is shifted by half a pixel.
+const picture = document.createElement("canvas");
+picture.width = kWidth;
+picture.height = kHeight;
+const pictureContext = picture.getContext("2d", { alpha: false });
+const enlarged = document.createElement("canvas");
+const enlargedContext = enlarged.getContext("2d", { alpha: false });
+page.picture = picture;
+page.fit = null;  // {width, height, step, smooth} of the canvas in device pixels
+
+// The smallest run of device pixels that is a whole number of CSS pixels (3 at a
+// scale of 3, 21 at 2.625): lengths and places the layout and the compositor keep
+// exactly, where half a CSS pixel was seen to shift the canvas.
+function deviceUnit(ratio) {
+  for (let unit = 1; unit <= 64; ++unit) {
+    const css = unit / ratio;
+    if (Math.abs(css - Math.round(css)) < 1e-6) return unit;
+  }
+  return 1;
+}
+
 function fitCanvas() {
   const ratio = window.devicePixelRatio || 1;
-  const width = stage.clientWidth * ratio, height = stage.clientHeight * ratio;
-  let scale = Math.floor(Math.min(width / kWidth, height / kHeight));
-  if (scale < 1) scale = Math.min(width / kWidth, height / kHeight);
-  canvas.style.width = (kWidth * scale / ratio) + "px";
-  canvas.style.height = (kHeight * scale / ratio) + "px";
+  const unit = deviceUnit(ratio);
+  const box = stage.getBoundingClientRect();
+  const left = Math.ceil(box.left * ratio / unit) * unit, top = Math.ceil(box.top * ratio / unit) * unit;
+  const room = [Math.floor(box.right * ratio) - left, Math.floor(box.bottom * ratio) - top];
+  // Sides of 4m by 3m device pixels, both whole units.
+  const quantum = lcm(unit / gcd(unit, 4), unit / gcd(unit, 3));
+  const m = Math.floor(Math.min(room[0] / 4, room[1] / 3) / quantum) * quantum;
+  if (m <= 0) return;
+  const width = 4 * m, height = 3 * m;
+  const step = width / kWidth;
+  const whole = Number.isInteger(step);
+  // Enlarged by whole steps to at least the final size, then reduced smoothly.
+  const enlargement = Math.max(1, Math.ceil(step));
+  if (!whole) {
+    enlarged.width = kWidth * enlargement;
+    enlarged.height = kHeight * enlargement;
+    enlargedContext.imageSmoothingEnabled = false;
+  }
+  canvas.width = width;
+  canvas.height = height;
+  const x = left + Math.floor((room[0] - width) / 2 / unit) * unit;
+  const y = top + Math.floor((room[1] - height) / 2 / unit) * unit;
+  canvas.style.left = (x / ratio - box.left) + "px";
+  canvas.style.top = (y / ratio - box.top) + "px";
+  canvas.style.width = (width / ratio) + "px";
+  canvas.style.height = (height / ratio) + "px";
+  page.fit = { width, height, step, smooth: !whole, left: x, top: y };
+  drawPicture();
 }
+
+function gcd(a, b) { return b ? gcd(b, a % b) : a; }
+function lcm(a, b) { return a / gcd(a, b) * b; }
+
+let drawPending = false;
+function drawPicture() {
+  drawPending = false;
+  if (!page.fit) return;
+  page.drawnMs = performance.now();
+  const { width, height, smooth } = page.fit;
+  if (smooth) {
+    enlargedContext.drawImage(picture, 0, 0, enlarged.width, enlarged.height);
+    context.imageSmoothingEnabled = true;
+    context.imageSmoothingQuality = "low";
+    context.drawImage(enlarged, 0, 0, width, height);
+  } else {
+    context.imageSmoothingEnabled = false;
+    context.drawImage(picture, 0, 0, width, height);
+  }
+}
+function schedulePicture() {
+  if (drawPending) return;
+  drawPending = true;
+  requestAnimationFrame(drawPicture);
+}
+
+// The stage changes with the window, full screen, the keys and a bar that grows.
+new ResizeObserver(fitCanvas).observe(stage);
 window.addEventListener("resize", fitCanvas);
-document.addEventListener("fullscreenchange", fitCanvas);
 fitCanvas();
 
 function toggleFullscreen() {
   if (document.fullscreenElement) document.exitFullscreen();
-  else stage.requestFullscreen().catch(() => {});
+  else document.getElementById("main").requestFullscreen().catch(() => {});
 }
 document.getElementById("fullscreen").addEventListener("click", () => {
   toggleFullscreen();
@@ -104,8 +179,38 @@ function loadProgram(name) {
 let host = null;      // the running program's side of the page
 let lastModule = null;  // the last program started: its file system reaches the storage
 
+function indexedDBPresent() {
+  try {
+    return !!window.indexedDB;
+  } catch (error) {
+    return false;
+  }
+}
+
+// emscripten's storage aborts the program where the browser has no IndexedDB.
 function syncStorage(fs, populate) {
+  if (!indexedDBPresent()) return Promise.reject(new Error("brak IndexedDB"));
   return new Promise((resolve, reject) => fs.syncfs(populate, (error) => (error ? reject(error) : resolve())));
+}
+
+// Puts `bytes` in the storage as `name`; a storage that refuses them keeps
+// what it held, in memory too.
+async function storeFile(fs, name, bytes) {
+  const path = "/store/" + name;
+  let previous = null;
+  try {
+    previous = fs.readFile(path);
+  } catch (error) {
+    // a first save
+  }
+  fs.writeFile(path, bytes);
+  try {
+    await syncStorage(fs, false);
+  } catch (error) {
+    if (previous) fs.writeFile(path, previous);
+    else fs.unlink(path);
+    throw error;
+  }
 }
 
 function makeHost(name, files) {
@@ -127,7 +232,8 @@ function makeHost(name, files) {
     present(bytes, x, y, width, height) {
       const rows = [y * kWidth * 4, (y + height) * kWidth * 4];
       image.data.set(bytes.subarray(rows[0], rows[1]), rows[0]);
-      context.putImageData(image, 0, 0, x, y, width, height);
+      pictureContext.putImageData(image, 0, 0, x, y, width, height);
+      schedulePicture();
       if (page.firstPictureMs === null) page.firstPictureMs = performance.now();
     },
     setCursorVisible(visible) { canvas.style.cursor = visible ? "default" : "none"; },
@@ -142,20 +248,19 @@ function makeHost(name, files) {
       events.push(event);
       resume();
     },
-    sync(fs, populate) {
-      return this.storageError ? Promise.reject(this.storageError) : syncStorage(fs, populate);
-    },
+    load(fs) { return syncStorage(fs, true); },
+    store(fs, file, bytes) { return this.storageError ? Promise.reject(this.storageError) : storeFile(fs, file, bytes); },
     storageError: null,
     storageMissing(error) {
       this.storageError = error;
-      showMessage("Pamiec przegladarki jest niedostepna (" + error + "): SETUP.GRA nie zostanie zapisany.", true);
+      showMessage("Pamięć przeglądarki jest niedostępna (" + error + "): SETUP.GRA nie zostanie zapisany.", true);
     },
     stored(file) {
       page.saves += 1;
       showMessage("");
     },
     storeFailed(file, error) {
-      showMessage("Nie udalo sie zapisac " + file + " w pamieci przegladarki: " + error, true);
+      showMessage("Nie udało się zapisać " + file + " w pamięci przeglądarki: " + error, true);
     },
     ended(code, screenText) {
       this.running = false;
@@ -166,9 +271,9 @@ function makeHost(name, files) {
 
 async function startProgram(name) {
   choices.hidden = true;
-  upload.disabled = true;
+  upload.disabled = uploadButton.disabled = true;
   report.textContent = "";
-  statusLine.textContent = "Ladowanie programu " + name + "...";
+  statusLine.textContent = "Ładowanie programu " + name + "…";
   page.state = "running";
   page.program = name;
   page.exitCode = null;
@@ -179,12 +284,12 @@ async function startProgram(name) {
   try {
     [[factory, wasm], files] = await Promise.all([loadProgram(name), dataFiles]);
   } catch (error) {
-    programEnded(name, null, "Nie mozna zaladowac programu: " + error.message);
+    programEnded(name, null, "Nie można załadować programu: " + error.message);
     return;
   }
   host = makeHost(name, files);
   const thisHost = host;
-  statusLine.textContent = "Dziala: " + name;
+  statusLine.textContent = "Działa: " + name;
   try {
     lastModule = await factory({
       vyxHost: thisHost,
@@ -197,14 +302,14 @@ async function startProgram(name) {
       onAbort(what) {
         if (thisHost.running) {
           thisHost.running = false;
-          programEnded(name, null, "Blad programu: " + what);
+          programEnded(name, null, "Błąd programu: " + what);
         }
       },
     });
   } catch (error) {
     if (thisHost.running) {
       thisHost.running = false;
-      programEnded(name, null, "Blad programu: " + error);
+      programEnded(name, null, "Błąd programu: " + error);
     }
   }
 }
@@ -217,11 +322,11 @@ function programEnded(name, code, lastWords) {
   page.runs += 1;
   canvas.style.cursor = "default";
   statusLine.textContent = code === null
-    ? "Program " + name + " przerwal dzialanie."
-    : "Program " + name + " zakonczyl dzialanie, kod wyjscia " + code + ".";
+    ? "Program " + name + " przerwał działanie."
+    : "Program " + name + " zakończył działanie, kod wyjścia " + code + ".";
   report.textContent = lastWords;
   choices.hidden = false;
-  upload.disabled = false;
+  upload.disabled = uploadButton.disabled = false;
 }
 
 for (const button of choices.querySelectorAll("button")) {
@@ -232,10 +337,21 @@ for (const button of choices.querySelectorAll("button")) {
 
 function programRuns() { return host && host.running; }
 
+function pushKey(code, key) {
+  page.keyMs = performance.now();
+  if (programRuns()) host.push({ kind: 1, code, key, ctrl: 0, alt: 0, altGraph: 0 });
+}
+
 document.addEventListener("keydown", (event) => {
   if (!programRuns() || event.target instanceof HTMLInputElement) return;  // the upload, the switch
   // The browser keeps its own full-screen and developer keys.
   if (event.key === "F11" || event.key === "F12") return;
+  // In the text field the characters come as its input; named keys come here.
+  const typed = event.key.length === 1 || event.key === "Unidentified" || event.key === "Process" ||
+                event.isComposing;
+  if (event.target === typing && typed && !event.ctrlKey && !event.altKey) return;
+  // The browser's paste keys paste (below) instead of reaching the program.
+  if ((event.ctrlKey || event.metaKey) && event.code === "KeyV" || event.shiftKey && event.key === "Insert") return;
   event.preventDefault();
   host.push({
     kind: 1, code: event.code, key: event.key,
@@ -243,6 +359,125 @@ document.addEventListener("keydown", (event) => {
     altGraph: event.getModifierState("AltGraph") ? 1 : 0,
   });
 });
+
+// The text field raises a phone's own keyboard: what is typed there goes to the
+// program as typed keys. While it has the focus it holds one invisible character,
+// as some phone keyboards send no Backspace in an empty field.
+const typing = document.getElementById("typing");
+const kHeld = "\u200b";
+function typeField() {
+  for (const ch of typing.value) if (ch !== kHeld) pushKey("", ch);
+  typing.value = kHeld;
+}
+typing.addEventListener("focus", () => { typing.value = kHeld; });
+typing.addEventListener("blur", () => { typing.value = ""; });
+typing.addEventListener("beforeinput", (event) => {
+  if (!event.cancelable) return;  // then the input event tells what changed
+  if (event.inputType === "deleteContentBackward") pushKey("Backspace", "Backspace");
+  else if (event.inputType === "insertLineBreak" || event.inputType === "insertParagraph") pushKey("Enter", "Enter");
+  else return;
+  event.preventDefault();
+});
+typing.addEventListener("input", (event) => {
+  if (event.isComposing) return;
+  if (!typing.value.includes(kHeld)) pushKey("Backspace", "Backspace");  // the held one deleted
+  typeField();
+});
+typing.addEventListener("compositionend", typeField);
+
+// A paste into the page is typed up to its first line break; the rest of it is
+// dropped, so a pasted line never runs menu commands after it.
+document.addEventListener("paste", (event) => {
+  if (!programRuns() || event.target === upload) return;
+  event.preventDefault();
+  const text = event.clipboardData ? event.clipboardData.getData("text/plain") : "";
+  if (text) host.push({ kind: 4, text });
+});
+
+// ---- the page's keys ----------------------------------------------------
+
+// Each key as a keyboard sends it: [label, code, key, accessible name, class].
+function letterKeys(letters) {
+  return [...letters].map((letter) => [letter, "Key" + letter.toUpperCase(), letter, null, ""]);
+}
+const kPolishLetters = [["ą", "a"], ["ć", "c"], ["ę", "e"], ["ł", "l"], ["ń", "n"], ["ó", "o"], ["ś", "s"],
+                        ["ź", "x"], ["ż", "z"]].map(([letter, base]) => [letter, "Key" + base.toUpperCase(), letter, null, ""]);
+const kKeyRows = [
+  [..."1234567890"].map((digit) => [digit, "Digit" + digit, digit, null, ""]),
+  letterKeys("qwertyuiop"),
+  letterKeys("asdfghjkl"),
+  [["⇧", "ShiftLeft", "Shift", "Wielkie litery", "wide shift"], ...letterKeys("zxcvbnm"),
+   ["⌫", "Backspace", "Backspace", "Backspace", "wide"]],
+  kPolishLetters,
+  [["Esc", "Escape", "Escape", "Escape", "wide"], ["←", "ArrowLeft", "ArrowLeft", "Strzałka w lewo", ""],
+   ["↑", "ArrowUp", "ArrowUp", "Strzałka w górę", ""], ["↓", "ArrowDown", "ArrowDown", "Strzałka w dół", ""],
+   ["→", "ArrowRight", "ArrowRight", "Strzałka w prawo", ""], ["␣", "Space", " ", "Spacja", "space"],
+   ["Enter", "Enter", "Enter", "Enter", "wide"]],
+];
+
+const keys = document.getElementById("keys");
+const showKeys = document.getElementById("show-keys");
+let shifted = false;
+
+function setShifted(on) {
+  shifted = on;
+  for (const button of keys.querySelectorAll("button[data-letter]")) {
+    const letter = button.dataset.letter;
+    button.textContent = on ? letter.toUpperCase() : letter;
+    button.dataset.key = button.textContent;
+  }
+  keys.querySelector("button.shift").classList.toggle("held", on);
+  keys.querySelector("button.shift").setAttribute("aria-pressed", on ? "true" : "false");
+}
+
+for (const row of kKeyRows) {
+  const line = document.createElement("div");
+  line.className = "row";
+  for (const [label, code, key, name, kind] of row) {
+    const button = document.createElement("button");
+    button.type = "button";
+    button.textContent = label;
+    button.dataset.code = code;
+    button.dataset.key = key;
+    if (kind) button.className = kind;
+    if (name) button.setAttribute("aria-label", name);
+    if (key.length === 1 && key.toUpperCase() !== key) button.dataset.letter = key;
+    line.appendChild(button);
+  }
+  keys.appendChild(line);
+}
+
+// A key acts when the finger goes down; the focus stays where it was, so a
+// phone's keyboard raised by the text field stays up.
+keys.addEventListener("pointerdown", (event) => {
+  const button = event.target.closest("button");
+  event.preventDefault();
+  if (!button) return;
+  if (button.dataset.code === "ShiftLeft") {
+    setShifted(!shifted);
+    return;
+  }
+  pushKey(button.dataset.code, button.dataset.key);
+  if (shifted && button.dataset.letter) setShifted(false);
+});
+// A key reached without a pointer (a screen reader, the keyboard's Enter on it).
+keys.addEventListener("click", (event) => {
+  if (event.detail !== 0) return;
+  const button = event.target.closest("button");
+  if (!button) return;
+  if (button.dataset.code === "ShiftLeft") setShifted(!shifted);
+  else pushKey(button.dataset.code, button.dataset.key);
+});
+
+function setKeysShown(shown) {
+  keys.hidden = !shown;
+  document.body.classList.toggle("keys-shown", shown);
+  showKeys.setAttribute("aria-pressed", shown ? "true" : "false");
+  page.keysShown = shown;
+}
+// Shown at once where the screen is touched rather than pointed at.
+setKeysShown(matchMedia("(pointer: coarse), (any-hover: none) and (any-pointer: coarse)").matches);
+showKeys.addEventListener("click", () => setKeysShown(keys.hidden));
 
 // Pointer positions as picture pixels, whatever the canvas's scale.
 function pushPointer(event) {
@@ -276,18 +511,21 @@ function showMessage(text, refused) {
   message.className = refused ? "refused" : "";
 }
 
-// The file the programs read now: the stored one, or the site's default.
-function currentSettings() {
-  if (!lastModule) return null;
-  try {
-    return lastModule.FS.readFile("/vyx/" + kSettingsName);
-  } catch (error) {
-    return null;
+// The record the browser's storage holds (a save it refused is not in it), or
+// the site's default where nothing was stored yet.
+async function storedSettings() {
+  if (lastModule) {
+    try {
+      return lastModule.FS.readFile("/store/" + kSettingsName);
+    } catch (error) {
+      // nothing stored: the default
+    }
   }
+  return (await dataFiles).get(kSettingsName) || null;
 }
 
-document.getElementById("download").addEventListener("click", () => {
-  const bytes = currentSettings();
+document.getElementById("download").addEventListener("click", async () => {
+  const bytes = await storedSettings();
   if (!bytes) {
     showMessage("Nie ma jeszcze pliku SETUP.GRA.", true);
     return;
@@ -306,15 +544,16 @@ document.getElementById("download").addEventListener("click", () => {
 // whose names and note are no longer than their places in it.
 function settingsFault(bytes) {
   if (bytes.length < kSettingsSize)
-    return "jest za krotki (" + bytes.length + " B, SETUP.GRA ma " + kSettingsSize + " B)";
+    return "jest za krótki (" + bytes.length + " B, SETUP.GRA ma " + kSettingsSize + " B)";
   if (bytes.length > kSettingsSize)
-    return "jest za dlugi (" + bytes.length + " B, SETUP.GRA ma " + kSettingsSize + " B)";
+    return "jest za długi (" + bytes.length + " B, SETUP.GRA ma " + kSettingsSize + " B)";
   for (let entry = 0; entry < 5; ++entry)
-    if (bytes[entry * 13 + 2] > 10) return "nie jest plikiem SETUP.GRA (imie na liscie wynikow za dlugie)";
-  if (bytes[69] > 120) return "nie jest plikiem SETUP.GRA (notatka za dluga)";
+    if (bytes[entry * 13 + 2] > 10) return "nie jest plikiem SETUP.GRA (imię na liście wyników za długie)";
+  if (bytes[69] > 120) return "nie jest plikiem SETUP.GRA (notatka za długa)";
   return "";
 }
 
+uploadButton.addEventListener("click", () => upload.click());
 upload.addEventListener("change", async () => {
   const file = upload.files[0];
   upload.value = "";
@@ -326,14 +565,51 @@ upload.addEventListener("change", async () => {
     return;
   }
   try {
-    lastModule.FS.writeFile("/store/" + kSettingsName, bytes);
-    await syncStorage(lastModule.FS, false);
+    await storeFile(lastModule.FS, kSettingsName, bytes);
     lastModule.FS.writeFile("/vyx/" + kSettingsName, bytes);
     showMessage("Wczytano SETUP.GRA z pliku " + file.name + ".");
   } catch (error) {
-    showMessage("Nie udalo sie zapisac SETUP.GRA: " + error, true);
+    showMessage("Nie udało się zapisać SETUP.GRA: " + error, true);
   }
 });
 
-// The page opens on the game.
-startProgram("Vyx");
+// ---- leaving and coming back ---------------------------------------------
+
+// Hidden or closed, the page keeps what the window's close button would save;
+// the program goes on if the page comes back.
+function keep() {
+  if (programRuns()) host.push({ kind: 3 });
+}
+document.addEventListener("visibilitychange", () => {
+  if (document.visibilityState === "hidden") keep();
+});
+window.addEventListener("pagehide", keep);
+
+// ---- the start ----------------------------------------------------------
+
+function startPage() {
+  if ("serviceWorker" in navigator) navigator.serviceWorker.register("sw.js").catch(() => {});
+  startProgram("Vyx");
+}
+
+if (location.protocol === "file:") {
+  // Browsers fetch nothing from a file:// page.
+  statusLine.textContent = "Vyx potrzebuje serwera WWW, np.: python3 -m http.server -d build-web/site 8000";
+} else if (navigator.locks) {
+  loadProgram("Vyx");  // compiled while the lock is asked for
+  // One page at a time owns SETUP.GRA; a second one waits until the first is gone.
+  navigator.locks.request("vyx", { ifAvailable: true }, (lock) => {
+    if (lock) {
+      startPage();
+      return new Promise(() => {});
+    }
+    statusLine.textContent = "Vyx jest już otwarty w innej karcie lub oknie. Ta karta zacznie, gdy tamta zostanie zamknięta.";
+    page.state = "elsewhere";
+    return navigator.locks.request("vyx", () => {
+      startPage();
+      return new Promise(() => {});
+    });
+  });
+} else {
+  startPage();
+}

@@ -9,6 +9,7 @@
 #include "platform/console.h"
 #include "platform/fonts.h"
 #include "platform/key_down.h"
+#include "platform/keyboard.h"
 #include "platform/raster.h"
 #include "web_keys.h"
 
@@ -23,7 +24,8 @@ EM_JS(void, vyx_web_present, (const uint8_t* rgba, int x, int y, int width, int 
 EM_JS(void, vyx_web_set_cursor, (int visible), { Module.vyxHost.setCursorVisible(!!visible); });
 
 // Takes the front event: a key's modifiers into numbers[0..2] and its code and key
-// as UTF-8; a pointer's x, y, buttons and touch flag into numbers[0..3].
+// as UTF-8; a pointer's x, y, buttons and touch flag into numbers[0..3]; a
+// paste's text as UTF-8 into key. A keep event (the page hidden) carries nothing.
 EM_JS(int, vyx_web_take_event, (int* numbers, char* code, char* key, int textSize), {
   const event = Module.vyxHost.events.shift();
   if (!event) return 0;
@@ -33,7 +35,9 @@ EM_JS(int, vyx_web_take_event, (int* numbers, char* code, char* key, int textSiz
     HEAP32[(numbers >> 2) + 2] = event.altGraph;
     stringToUTF8(event.code, code, textSize);
     stringToUTF8(event.key, key, textSize);
-  } else {
+  } else if (event.kind == 4) {
+    stringToUTF8(event.text, key, textSize);
+  } else if (event.kind == 2) {
     HEAP32[numbers >> 2] = event.x;
     HEAP32[(numbers >> 2) + 1] = event.y;
     HEAP32[(numbers >> 2) + 2] = event.buttons;
@@ -64,7 +68,9 @@ namespace {
 using picture::kPictureHeight;
 using picture::kPictureWidth;
 
-constexpr int kKindKey = 1;
+constexpr int kKindKey = 1, kKindKeep = 3, kKindPaste = 4;
+// A paste longer than this is cut: the type-ahead buffer keeps far less anyway.
+constexpr size_t kLongestPaste = 1024;
 // A program that never waits still lets the page run this often.
 constexpr int64_t kLongestBusyMs = 50;
 // A touch's press shows this long after it moved the pointer, and lasts at
@@ -119,7 +125,7 @@ void WebDevice::SleepUntil(int64_t deadlineMs) {
 bool WebDevice::TakeEvents() {
   bool any = false;
   int numbers[4] = {};
-  char code[64], key[64];
+  char code[kLongestPaste], key[kLongestPaste];
   for (;;) {
     const int kind = vyx_web_take_event(numbers, code, key, sizeof code);
     if (kind == 0) break;
@@ -127,6 +133,14 @@ bool WebDevice::TakeEvents() {
     if (kind == kKindKey) {
       if (DeliverKeyDown(web_keys::TranslateKeyDown(code, key, {numbers[0] != 0, numbers[1] != 0, numbers[2] != 0})))
         vyx_web_toggle_fullscreen();
+      continue;
+    }
+    if (kind == kKindKeep) {
+      RequestKeep();
+      continue;
+    }
+    if (kind == kKindPaste) {
+      PushPaste(key);
       continue;
     }
     pointer_ = {std::clamp(numbers[0], 0, kPictureWidth - 1), std::clamp(numbers[1], 0, kPictureHeight - 1)};

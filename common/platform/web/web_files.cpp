@@ -14,7 +14,7 @@ EM_JS(void, vyx_web_prepare_folder, (), {
     FS.mkdir("/store");
     FS.mount(IDBFS, {}, "/store");
     try {
-      await host.sync(FS, true);
+      await host.load(FS);
     } catch (error) {
       host.storageMissing(error);  /* the programs run, their saves fail */
     }
@@ -28,12 +28,13 @@ EM_JS(void, vyx_web_prepare_folder, (), {
   });
 });
 
-EM_JS(int, vyx_web_store_file, (const char* name), {
+// Stores the finished temporary file `from` under the name `to`: the file takes
+// that name only once the storage holds it.
+EM_JS(int, vyx_web_store_file, (const char* from, const char* to), {
   return Asyncify.handleAsync(async function() {
-    const file = UTF8ToString(name);
+    const file = UTF8ToString(to).split("/").pop();
     try {
-      FS.writeFile("/store/" + file, FS.readFile("/vyx/" + file));
-      await Module.vyxHost.sync(FS, false);
+      await Module.vyxHost.store(FS, file, FS.readFile(UTF8ToString(from)));
       Module.vyxHost.stored(file);
       return 1;
     } catch (error) {
@@ -48,12 +49,11 @@ namespace platform {
 void WebFileSystem::PrepareFolder() { vyx_web_prepare_folder(); }
 
 int WebFileSystem::Rename(const char* from, const char* to) {
-  if (FileSystem::Rename(from, to) != 0) return -1;
-  if (!vyx_web_store_file(to)) {
+  if (!vyx_web_store_file(from, to)) {
     errno = ENOSPC;
     return -1;
   }
-  return 0;
+  return FileSystem::Rename(from, to);
 }
 
 }  // namespace platform

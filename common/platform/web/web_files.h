@@ -13,8 +13,9 @@ class WebFileSystem : public FileSystem {
   // Waits for the storage (the browser runs meanwhile).
   static void PrepareFolder();
 
-  // A save is complete when its temporary file takes the file's name: then the
-  // file goes to the storage too. A storage that fails reports as a full disk.
+  // A save is complete when its temporary file takes the file's name: the
+  // storage takes it first, and one that refuses it fails the save as a full
+  // disk, the old file kept in both places.
   int Rename(const char* from, const char* to) override;
 };
 

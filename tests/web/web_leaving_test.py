@@ -1,0 +1,83 @@
+"""Leaving the page and coming back: a hidden page keeps what the window's close
+button would save and plays on; a second tab waits for the first; after one visit
+the site plays with no network, and a new version of it replaces the kept one."""
+import os
+import shutil
+import tempfile
+import unittest
+
+from site_server import SiteServer
+from web_page import SITE, WebTest, settings_record
+
+HIDE = ("Object.defineProperty(document, 'visibilityState', {value: 'hidden', configurable: true});"
+        " document.dispatchEvent(new Event('visibilitychange'));")
+SHOW = ("delete document.visibilityState;"
+        " document.dispatchEvent(new Event('visibilitychange'));")
+SITE_KEPT = "caches.open('vyx-site').then((cache) => cache.keys()).then((keys) => keys.length >= 21)"
+
+
+class LeavingThePage(WebTest):
+    def visit_again(self):
+        """As a visitor comes back (a forced reload would pass by the service worker)."""
+        self.page.navigate(self.server.url + "?seed=1")
+
+    def test_a_hidden_page_keeps_the_settings_and_plays_on(self):
+        self.open_page("")
+        self.skip_title()
+        # Settings: hard words, against the computer, SUPER !; back in the main menu.
+        self.page.type(["b", "a", "b", "b", "b", "c", "d", "Escape"])
+        self.expect_picture("main-menu")
+        saves = self.page.evaluate("vyxPage.saves")
+        self.page.evaluate(HIDE)
+        self.assertTrue(self.page.wait_for("vyxPage.saves === %d" % (saves + 1)), self.state())
+        self.page.evaluate(SHOW)
+        # Still in the main menu: the next key is its own.
+        self.page.press("b")
+        self.expect_picture("settings-menu")
+        self.page.reload()
+        self.wait_until_running("Vyx")
+        self.assertEqual(self.download(), settings_record(players=1, words=1, iq=3))
+
+    def test_a_second_tab_waits_for_the_first(self):
+        self.open_page()
+        second = self.browser.new_page()
+        second.navigate(self.server.url + "?seed=1")
+        self.assertTrue(second.wait_for("vyxPage.state === 'elsewhere'"), "the second tab started too")
+        self.assertIn("już otwarty", second.evaluate("document.getElementById('status').textContent"))
+        self.assertEqual(self.page.evaluate("vyxPage.state"), "running")
+        self.page.send("Page.close")
+        self.assertTrue(second.wait_for("vyxPage.state === 'running' && vyxPage.firstPictureMs !== null"),
+                        "the second tab never started")
+
+    def test_the_site_plays_offline_and_a_new_version_replaces_it(self):
+        site = tempfile.mkdtemp(prefix="vyx-site-")
+        self.addCleanup(shutil.rmtree, site, True)
+        shutil.copytree(SITE, site, dirs_exist_ok=True)
+        self.server.close()
+        self.server = SiteServer(site)
+        self.addCleanup(self.server.close)
+        self.open_page()
+        self.assertTrue(self.page.wait_for(SITE_KEPT), "the site was not kept")
+        # A new version on the server: the next visit shows it.
+        with open(os.path.join(site, "index.html"), "a") as f:
+            f.write('<p id="new-version"></p>\n')
+        self.visit_again()
+        self.assertTrue(self.page.wait_for("document.getElementById('new-version') !== null"), "the old site")
+        self.wait_until_running("Vyx")
+        self.assertTrue(self.page.wait_for(SITE_KEPT), self.page.evaluate(
+            "caches.open('vyx-site').then((cache) => cache.keys()).then((keys) => keys.map((k) => k.url).join(' '))"))
+        # No server and no network: the kept site plays a word.
+        self.server.close()
+        self.page.send("Network.enable")
+        self.page.send("Network.emulateNetworkConditions",
+                       {"offline": True, "latency": 0, "downloadThroughput": -1, "uploadThroughput": -1})
+        self.visit_again()
+        self.wait_until_running("Vyx")
+        self.assertTrue(self.page.evaluate("document.getElementById('new-version') !== null"))
+        self.skip_title()
+        self.page.type(["a", "A", "l", "a", "Enter", "O", "l", "a", "Enter"])
+        self.expect_picture("game-screen", timeout=25)
+
+
+if __name__ == "__main__":
+    unittest.main()

@@ -2,7 +2,6 @@
 the page's download gives it back, a bad upload is refused and changes nothing,
 and a data file missing from the site ends Vyx as it ends natively."""
 import os
-import pty
 import shutil
 import subprocess
 import tempfile
@@ -144,14 +143,8 @@ def native_run(missing):
                 shutil.copy(os.path.join(GAME_DIR, name), folder)
         environment = {k: v for k, v in os.environ.items() if k not in ("DISPLAY", "WAYLAND_DISPLAY")}
         environment["SDL_VIDEODRIVER"] = "dummy"
-        # Standard output on a terminal: away from one, Vyx would hold its error in the window.
-        screen, terminal = pty.openpty()
-        try:
-            run = subprocess.run(["./Vyx"], cwd=folder, env=environment, stdin=subprocess.DEVNULL,
-                                 stdout=terminal, stderr=subprocess.PIPE, timeout=30)
-        finally:
-            os.close(terminal)
-            os.close(screen)
+        run = subprocess.run(["./Vyx"], cwd=folder, env=environment, stdin=subprocess.DEVNULL,
+                             capture_output=True, timeout=30)
         return run.returncode, run.stderr.decode().strip().splitlines()[-1]
     finally:
         shutil.rmtree(folder)

@@ -7,10 +7,10 @@
 #include <string>
 
 #include "platform/console.h"
-#include "platform/fonts.h"
 #include "platform/key_down.h"
 #include "platform/keyboard.h"
 #include "platform/raster.h"
+#include "platform/text_screen_picture.h"
 #include "web_keys.h"
 
 // The page side: Module.vyxHost (web/site/page.js) owns the canvas and queues

@@ -70,18 +70,15 @@ void ResetConsole() {
   left = top = 0;
   right = kTextColumns - 1;
   bottom = kTextRows - 1;
-  for (auto& row : screen.cells)
-    for (auto& cell : row) cell = TextCell{};
-  screen.cursorX = screen.cursorY = 0;
   previousLine.clear();
-  MarkScreenChanged();
+  BlankTextScreen();
 }
 
 void BlankTextScreen() {
   for (auto& row : screen.cells)
     for (auto& cell : row) cell = TextCell{};
   screen.cursorX = screen.cursorY = 0;
-  Touch();
+  MarkScreenChanged();
 }
 
 }  // namespace platform

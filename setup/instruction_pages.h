@@ -6,6 +6,6 @@
 using InstructionPage = std::span<const std::string_view>;
 using PageSequence = std::span<const InstructionPage>;
 
-extern const PageSequence kRulesPages;       // "Zasady gry"
-extern const PageSequence kAboutPages;       // "O programie"
-extern const PageSequence kHowToPlayPages;   // "Nauka gry"
+extern const PageSequence kRulesPages;      // "Zasady gry"
+extern const PageSequence kAboutPages;      // "O programie"
+extern const PageSequence kHowToPlayPages;  // "Nauka gry"

@@ -25,10 +25,17 @@ void InstructionsMenu() {
   WriteMenuList("Wybierz jakas instrukcje:", kEntries);
   ChooseMenuRow(9, kWhite);
   switch (ChosenEntry()) {
-    case 0: ShowPages(kRulesPages); break;
-    case 1: ShowPages(kAboutPages); break;
-    case 2: ShowPages(kHowToPlayPages); break;
-    default: break;  // "Powrot" or Esc
+    case 0:
+      ShowPages(kRulesPages);
+      break;
+    case 1:
+      ShowPages(kAboutPages);
+      break;
+    case 2:
+      ShowPages(kHowToPlayPages);
+      break;
+    default:
+      break;  // "Powrot" or Esc
   }
   ClearMenuArea(8);
 }

@@ -54,8 +54,7 @@ bool AskYesNo(std::string_view question) {
   return ChosenEntry() == 0;
 }
 
-void ChooseOptionValue(std::string_view prompt, std::span<const std::string_view> entries,
-                       int16_t& field) {
+void ChooseOptionValue(std::string_view prompt, std::span<const std::string_view> entries, int16_t& field) {
   ClearMenuArea(10);
   WriteMenuList(prompt, entries);
   const int values = static_cast<int>(entries.size()) - 1;

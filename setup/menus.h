@@ -18,8 +18,7 @@ int ChosenEntry();
 bool AskYesNo(std::string_view question);
 // A list of values followed by its "Powrot" entry (the last of `entries`): Enter on
 // the value at row 6 + i stores i in `field`; "Powrot" and Esc leave it.
-void ChooseOptionValue(std::string_view prompt, std::span<const std::string_view> entries,
-                       int16_t& field);
+void ChooseOptionValue(std::string_view prompt, std::span<const std::string_view> entries, int16_t& field);
 // The label of `value` from `labels` followed by a line break; nothing at all for a
 // value without a label (only a damaged file holds one).
 void WriteLabelLn(std::span<const std::string_view> labels, int16_t value);

@@ -12,13 +12,20 @@
 namespace {
 
 constexpr std::string_view kOptionsEntries[] = {
-    "Sterowanie gra",     "Zerowanie listy wynikow",   "Pokazanie notatki",
-    "Utworzenie notatki", "Zapisanie ustawien setupu", "Pokazanie opcji",
+    "Sterowanie gra",
+    "Zerowanie listy wynikow",
+    "Pokazanie notatki",
+    "Utworzenie notatki",
+    "Zapisanie ustawien setupu",
+    "Pokazanie opcji",
     "Powrot",
 };
 
 constexpr std::string_view kControlEntries[] = {
-    "Klawiatury", "Myszki", "Klawiatury i myszy", "Powrot",
+    "Klawiatury",
+    "Myszki",
+    "Klawiatury i myszy",
+    "Powrot",
 };
 
 constexpr std::string_view kControlLabels[] = {"klawiatury", "myszy", "klawiatury i myszy"};
@@ -29,13 +36,26 @@ void OptionsMenu() {
   WriteMenuList("Wybierz opcje:", kOptionsEntries);
   ChooseMenuRow(12, kYellow);
   switch (ChosenEntry()) {
-    case 0: ChooseControlDevice(); break;
-    case 1: ConfirmScoreReset(); break;
-    case 2: ShowNote(); break;
-    case 3: EditNote(); break;
-    case 4: SaveSetupSettings(); break;
-    case 5: ShowOptions(); break;
-    default: break;  // "Powrot" or Esc
+    case 0:
+      ChooseControlDevice();
+      break;
+    case 1:
+      ConfirmScoreReset();
+      break;
+    case 2:
+      ShowNote();
+      break;
+    case 3:
+      EditNote();
+      break;
+    case 4:
+      SaveSetupSettings();
+      break;
+    case 5:
+      ShowOptions();
+      break;
+    default:
+      break;  // "Powrot" or Esc
   }
   ClearMenuArea(10);
 }

@@ -17,14 +17,18 @@ constexpr std::string_view kMenuEntries[] = {
 
 // The value lists; apart from the word level, their entries are also the summary's labels.
 constexpr std::string_view kPlayersEntries[] = {
-    "Gracz kontra Gracz", "Gracz kontra Komputer", "Powrot",
+    "Gracz kontra Gracz",
+    "Gracz kontra Komputer",
+    "Powrot",
 };
 constexpr std::string_view kWordLevelEntries[] = {
-    "Wyrazy latwe", "Wyrazy trudne", "Wyrazy latwe+trudne",
-    "Wyrazy nieokreslone (litery losowane)", "Powrot",
+    "Wyrazy latwe", "Wyrazy trudne", "Wyrazy latwe+trudne", "Wyrazy nieokreslone (litery losowane)", "Powrot",
 };
 constexpr std::string_view kWordLevelLabels[] = {
-    "wyrazy latwe", "wyrazy trudne", "wyrazy latwe+trudne", "wyrazy a liter losowanych",
+    "wyrazy latwe",
+    "wyrazy trudne",
+    "wyrazy latwe+trudne",
+    "wyrazy a liter losowanych",
 };
 constexpr std::string_view kComputerIqEntries[] = {
     "Kiepski", "Dobry", "Bardzo dobry", "SUPER !", "Powrot",
@@ -41,26 +45,29 @@ void PlaySettingsMenu() {
   WriteMenuList("Co chcesz ustawic ?:", kMenuEntries);
   ChooseMenuRow(10, kWhite);
   switch (ChosenEntry()) {
-    case 0: ChoosePlayers(); break;
-    case 1: ChooseWordLevel(); break;
-    case 2: ShowPlaySettings(); break;
-    case 3: ChooseComputerIq(); break;
-    default: break;  // "Powrot" or Esc
+    case 0:
+      ChoosePlayers();
+      break;
+    case 1:
+      ChooseWordLevel();
+      break;
+    case 2:
+      ShowPlaySettings();
+      break;
+    case 3:
+      ChooseComputerIq();
+      break;
+    default:
+      break;  // "Powrot" or Esc
   }
   ClearMenuArea(12);
 }
 
-void ChoosePlayers() {
-  ChooseOptionValue("Kto z kim ma grac ?:", kPlayersEntries, setupState.playersMode);
-}
+void ChoosePlayers() { ChooseOptionValue("Kto z kim ma grac ?:", kPlayersEntries, setupState.playersMode); }
 
-void ChooseWordLevel() {
-  ChooseOptionValue("Jak chcesz grac ?:", kWordLevelEntries, setupState.wordLevel);
-}
+void ChooseWordLevel() { ChooseOptionValue("Jak chcesz grac ?:", kWordLevelEntries, setupState.wordLevel); }
 
-void ChooseComputerIq() {
-  ChooseOptionValue("Wybierz IQ komputera :", kComputerIqEntries, setupState.computerIq);
-}
+void ChooseComputerIq() { ChooseOptionValue("Wybierz IQ komputera :", kComputerIqEntries, setupState.computerIq); }
 
 void ShowPlaySettings() {
   const auto& s = setupState;

@@ -4,8 +4,8 @@
 #include <cstdint>
 
 // Text colours SETUP uses.
-inline constexpr int kBlack = 0, kBlue = 1, kGreen = 2, kLightGrey = 7, kLightGreen = 10,
-                     kLightCyan = 11, kYellow = 14, kWhite = 15;
+inline constexpr int kBlack = 0, kBlue = 1, kGreen = 2, kLightGrey = 7, kLightGreen = 10, kLightCyan = 11,
+                     kYellow = 14, kWhite = 15;
 
 // Code page 437 characters of the screen.
 inline constexpr char kShade = '\xB1';   // 177, the frame

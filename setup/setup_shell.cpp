@@ -19,11 +19,20 @@ using MenuProcedure = void (*)();
 
 MenuProcedure MenuForKey(unsigned char key) {
   switch (key) {
-    case 'o': case 'O': return OptionsMenu;
-    case 'u': case 'U': return PlaySettingsMenu;
-    case 'i': case 'I': return InstructionsMenu;
-    case 'w': case 'W': return ConfirmExit;
-    default: return nullptr;
+    case 'o':
+    case 'O':
+      return OptionsMenu;
+    case 'u':
+    case 'U':
+      return PlaySettingsMenu;
+    case 'i':
+    case 'I':
+      return InstructionsMenu;
+    case 'w':
+    case 'W':
+      return ConfirmExit;
+    default:
+      return nullptr;
   }
 }
 
@@ -103,4 +112,3 @@ void ConfirmExit() {
   if (AskYesNo("Czy napewno chcesz wyjsc ?")) setupState.exitRequested = 1;
   ClearMenuArea(4);
 }
-

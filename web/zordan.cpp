@@ -1,5 +1,5 @@
 // ZORDAN in the web page.
-#include "platform/web/web_program.h"
 #include "zordan.h"
+#include "platform/web/web_program.h"
 
 int main() { return platform::RunInPage(ZordanMain); }

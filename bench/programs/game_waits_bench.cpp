@@ -69,7 +69,8 @@ void GuessRows() {
     Delay(200);  // the letter entry's last poll comes before every row
     const auto start = std::chrono::steady_clock::now();
     ShowGuessRow();
-    std::printf(" %.1f", std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+    std::printf(" %.1f",
+                std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
   }
   std::printf("\n");
 }

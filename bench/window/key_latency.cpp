@@ -59,8 +59,7 @@ int DifferingRow(const Target& w, KeySym key) {
   std::this_thread::sleep_for(std::chrono::milliseconds(500));
   const auto after = Row(w, 0, w.height);
   for (int y = 0; y < w.height; ++y)
-    if (!std::equal(before.begin() + y * w.width, before.begin() + (y + 1) * w.width,
-                    after.begin() + y * w.width))
+    if (!std::equal(before.begin() + y * w.width, before.begin() + (y + 1) * w.width, after.begin() + y * w.width))
       return y;
   return -1;
 }

@@ -12,8 +12,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/graphics.h"
 #include "platform/device.h"
+#include "platform/graphics.h"
 #include "platform/keyboard.h"
 #include "platform/program.h"
 #include "platform/raster.h"
@@ -60,8 +60,7 @@ void IdlePolling() {
     ++polls;
   }
   const double wall = std::chrono::duration<double>(Clock::now() - start).count();
-  std::printf("cpu_percent %.2f\npolls_per_second %.0f\n", 100 * (CpuSeconds() - cpuStart) / wall,
-              polls / wall);
+  std::printf("cpu_percent %.2f\npolls_per_second %.0f\n", 100 * (CpuSeconds() - cpuStart) / wall, polls / wall);
 }
 
 // Median wall microseconds of one Poll(0) after `draw`, over 200 rounds (the
@@ -93,7 +92,10 @@ void PresentCost() {
 
 int main(int argc, char** argv) {
   const std::string mode = argc == 2 ? argv[1] : "";
-  void (*body)() = mode == "delay" ? DelayPace : mode == "poll" ? IdlePolling : mode == "present" ? PresentCost : nullptr;
+  void (*body)() = mode == "delay"     ? DelayPace
+                   : mode == "poll"    ? IdlePolling
+                   : mode == "present" ? PresentCost
+                                       : nullptr;
   if (!body) {
     std::fprintf(stderr, "usage: window_bench delay|poll|present\n");
     return 2;

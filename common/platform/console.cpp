@@ -181,8 +181,8 @@ void ReadLn(String255& line) {
         line.Assign(typed);
         WriteLn();
         return;
-      case 8:    // Backspace
-      case 19:   // Ctrl-S
+      case 8:   // Backspace
+      case 19:  // Ctrl-S
         rubOut();
         break;
       case 27:  // Esc

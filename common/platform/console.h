@@ -44,8 +44,8 @@ void GotoXY(int x, int y);  // 1-based within the active window
 // terminal probe do, to see where writing and line input leave the cursor.
 int WhereX();
 int WhereY();
-void TextColor(int colour);       // 0..15
-void TextBackground(int colour);  // 0..7
+void TextColor(int colour);                   // 0..15
+void TextBackground(int colour);              // 0..7
 void Window(int x1, int y1, int x2, int y2);  // screen cells, 1-based
 
 // Output at the cursor, wrapping at the window's right edge and scrolling the window.
@@ -55,13 +55,21 @@ void Write(std::string_view text);
 void Write(char ch);
 void Write(int value);
 template <int N>
-void Write(const LenString<N>& text) { Write(text.View()); }
+void Write(const LenString<N>& text) {
+  Write(text.View());
+}
 // Right-aligned in a field of `width` columns; longer text is never cut.
 void WriteField(std::string_view text, int width);
 void WriteLn();
 template <class T>
-void WriteLn(const T& value) { Write(value); WriteLn(); }
-inline void WriteLn(const char* text) { Write(std::string_view(text)); WriteLn(); }
+void WriteLn(const T& value) {
+  Write(value);
+  WriteLn();
+}
+inline void WriteLn(const char* text) {
+  Write(std::string_view(text));
+  WriteLn();
+}
 
 // Edited line input with echo, ended by Enter; at most 126 characters.
 void ReadLn(String255& line);

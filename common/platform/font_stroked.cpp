@@ -104,12 +104,9 @@ std::optional<StrokedFont> LoadStrokedFont(const std::string& path) {
   return DecodeStrokedFont(*bytes);
 }
 
-double StrokedScale(const StrokedFont& font, int size) {
-  return 5.0 * size / (font.baseline - font.top);
-}
+double StrokedScale(const StrokedFont& font, int size) { return 5.0 * size / (font.baseline - font.top); }
 
-void DrawStrokedText(const StrokedFont& font, int x, int y, int size, std::string_view text,
-                     uint8_t colour) {
+void DrawStrokedText(const StrokedFont& font, int x, int y, int size, std::string_view text, uint8_t colour) {
   const double scale = StrokedScale(font, size);
   // The pen grows with the letters, so enlarged strokes (the triplex's three
   // side by side) stay solid instead of falling apart into hairlines.
@@ -135,8 +132,8 @@ void DrawStrokedText(const StrokedFont& font, int x, int y, int size, std::strin
       const StrokedPoint from = glyph->points[i - 1], to = glyph->points[i];
       if (IsPenUp(from) || IsPenUp(to)) continue;
       const long long x1 = px(from), y1 = py(from), x2 = px(to), y2 = py(to);
-      if (std::max(x1, x2) < -margin || std::min(x1, x2) > kScreenWidth + margin ||
-          std::max(y1, y2) < -margin || std::min(y1, y2) > kScreenHeight + margin)
+      if (std::max(x1, x2) < -margin || std::min(x1, x2) > kScreenWidth + margin || std::max(y1, y2) < -margin ||
+          std::min(y1, y2) > kScreenHeight + margin)
         continue;
       const long long cost = (std::max(std::llabs(x2 - x1), std::llabs(y2 - y1)) + 1) * pen * pen;
       if (plotted + cost > kMostPixelsPerCharacter) continue;

@@ -48,7 +48,6 @@ double StrokedScale(const StrokedFont& font, int size);
 
 // Draws `text` from x with the top of its letters at y, clipped to the screen. Codes
 // the font lacks advance like a blank.
-void DrawStrokedText(const StrokedFont& font, int x, int y, int size, std::string_view text,
-                     uint8_t colour);
+void DrawStrokedText(const StrokedFont& font, int x, int y, int size, std::string_view text, uint8_t colour);
 
 }  // namespace platform

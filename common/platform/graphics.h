@@ -20,7 +20,9 @@ void Circle(int x, int y, int radius);
 void SetTextStyle(int font, int direction, int size);
 void OutTextXY(int x, int y, std::string_view text);
 template <int N>
-void OutTextXY(int x, int y, const LenString<N>& text) { OutTextXY(x, y, text.View()); }
+void OutTextXY(int x, int y, const LenString<N>& text) {
+  OutTextXY(x, y, text.View());
+}
 
 namespace platform {
 bool GraphicsActive();

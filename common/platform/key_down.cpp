@@ -1,17 +1,25 @@
 #include "key_down.h"
 
-#include "keyboard.h"
 #include "device.h"
+#include "keyboard.h"
 
 namespace platform {
 
 bool DeliverKeyDown(const KeyDown& key) {
   switch (key.kind) {
-    case KeyDown::Key: PushKey(key.code); break;
-    case KeyDown::Extended: PushExtendedKey(key.code); break;
-    case KeyDown::Break: RequestBreak(); break;
-    case KeyDown::ToggleFullscreen: return true;
-    case KeyDown::None: break;
+    case KeyDown::Key:
+      PushKey(key.code);
+      break;
+    case KeyDown::Extended:
+      PushExtendedKey(key.code);
+      break;
+    case KeyDown::Break:
+      RequestBreak();
+      break;
+    case KeyDown::ToggleFullscreen:
+      return true;
+    case KeyDown::None:
+      break;
   }
   return false;
 }

@@ -13,8 +13,8 @@ namespace platform {
 inline constexpr size_t kTypeAheadKeys = 15;
 
 // Backends push keys here; false when the buffer was full and the key dropped.
-bool PushKey(uint8_t code);           // a character key (Enter 13, Esc 27, Ctrl+letter 1..26 ...)
-bool PushExtendedKey(uint8_t scan);   // 0, then the scan code at the next read
+bool PushKey(uint8_t code);          // a character key (Enter 13, Esc 27, Ctrl+letter 1..26 ...)
+bool PushExtendedKey(uint8_t scan);  // 0, then the scan code at the next read
 void ClearKeys();
 // Pasted text (UTF-8) as typed keys, up to its first line break (CR or LF); the rest
 // of the paste is dropped, so a pasted line never runs menu commands after it.
@@ -23,13 +23,12 @@ void ClearKeys();
 // as full until the program has read it.
 void PushPaste(std::string_view utf8);
 bool TypeAheadFull();  // the next key pushed would be lost (also while a paste is read)
-bool KeyWaiting();  // without polling the device
-uint8_t TakeKey();  // the next code; only when KeyWaiting()
+bool KeyWaiting();     // without polling the device
+uint8_t TakeKey();     // the next code; only when KeyWaiting()
 
 // Scan codes of the extended keys.
-inline constexpr uint8_t kScanUp = 72, kScanDown = 80, kScanLeft = 75, kScanRight = 77,
-                         kScanHome = 71, kScanEnd = 79, kScanPgUp = 73, kScanPgDn = 81,
-                         kScanDel = 83, kScanIns = 82, kScanF1 = 59;
+inline constexpr uint8_t kScanUp = 72, kScanDown = 80, kScanLeft = 75, kScanRight = 77, kScanHome = 71,
+                         kScanEnd = 79, kScanPgUp = 73, kScanPgDn = 81, kScanDel = 83, kScanIns = 82, kScanF1 = 59;
 
 }  // namespace platform
 

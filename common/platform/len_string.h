@@ -26,7 +26,9 @@ struct LenString {
     length = static_cast<uint8_t>(n);
   }
   template <int Other>
-  void Assign(const LenString<Other>& other) { Assign(other.View()); }
+  void Assign(const LenString<Other>& other) {
+    Assign(other.View());
+  }
 
   bool Empty() const { return Length() == 0; }
   char operator[](int i) const { return chars[i]; }  // 0-based

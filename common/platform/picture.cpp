@@ -15,8 +15,7 @@ Point VirtualFromPicture(Point point, bool graphics, int textTop) {
 }
 
 Point PictureFromVirtual(Point point, bool graphics, int textTop) {
-  if (graphics)
-    return {std::clamp(point.x, 0, kPictureWidth - 1), std::clamp(point.y, 0, kPictureHeight - 1)};
+  if (graphics) return {std::clamp(point.x, 0, kPictureWidth - 1), std::clamp(point.y, 0, kPictureHeight - 1)};
   const int column = std::clamp(point.x, 0, kTextColumns * kCell - 1) / kCell;
   const int row = std::clamp(point.y, 0, kTextRows * kCell - 1) / kCell;
   return {column * kCell + kCell / 2, textTop + row * kCellHeight + kCellHeight / 2};

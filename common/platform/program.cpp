@@ -32,7 +32,8 @@ void ResetRun() {
 }
 
 bool SameFile(int fd1, int fd2) {
-  struct stat a {}, b {};
+  struct stat a {
+  }, b{};
   return fstat(fd1, &a) == 0 && fstat(fd2, &b) == 0 && a.st_dev == b.st_dev && a.st_ino == b.st_ino;
 }
 

@@ -32,9 +32,7 @@ namespace {
 // Wide enough for products of two differences of any int coordinates.
 using Wide = __int128;
 
-bool OnScreen(long long x, long long y) {
-  return x >= 0 && x < kScreenWidth && y >= 0 && y < kScreenHeight;
-}
+bool OnScreen(long long x, long long y) { return x >= 0 && x < kScreenWidth && y >= 0 && y < kScreenHeight; }
 
 void Plot(long long x, long long y, uint8_t colour) {
   if (!OnScreen(x, y)) return;
@@ -48,8 +46,7 @@ void Plot(long long x, long long y, uint8_t colour) {
 // The Bresenham line in closed form: at step i along the major axis the minor
 // coordinate is i * minor / major rounded half up. Only the steps that can land
 // on the screen are visited, so lines of any length cost at most one screen width.
-void MajorAxisLine(long long a1, long long b1, long long a2, long long b2, bool aIsX,
-                   uint8_t colour) {
+void MajorAxisLine(long long a1, long long b1, long long a2, long long b2, bool aIsX, uint8_t colour) {
   if (a1 > a2) {
     std::swap(a1, a2);
     std::swap(b1, b2);

@@ -8,8 +8,8 @@
 
 namespace platform {
 
-// open(2) of `path` with `flags`, through the file system in force, that never waits on a FIFO or a device; -1 with
-// errno ENOENT when the name is there but is no regular file.
+// open(2) of `path` with `flags`, through the file system in force, that never waits on a FIFO or a device; -1
+// with errno ENOENT when the name is there but is no regular file.
 int OpenRegularFile(const char* path, int flags);
 
 // The whole content of a regular file of at most `maxSize` bytes; nothing when it

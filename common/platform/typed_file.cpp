@@ -13,16 +13,36 @@
 
 int DosErrorFromErrno(int err) {
   switch (err) {
-    case ENOENT: return 2;
-    case ENOTDIR: case ENAMETOOLONG: case ELOOP: return 3;
-    case EMFILE: case ENFILE: return 4;
-    case EACCES: case EPERM: case EISDIR: case ETXTBSY: case EEXIST: return 5;
-    case EBADF: return 6;
-    case ENOMEM: return 8;
-    case ENOSPC: case EDQUOT: case EFBIG: return 101;
-    case EROFS: return 150;
-    case ENXIO: case ENODEV: return 152;
-    default: return 162;  // hardware failure
+    case ENOENT:
+      return 2;
+    case ENOTDIR:
+    case ENAMETOOLONG:
+    case ELOOP:
+      return 3;
+    case EMFILE:
+    case ENFILE:
+      return 4;
+    case EACCES:
+    case EPERM:
+    case EISDIR:
+    case ETXTBSY:
+    case EEXIST:
+      return 5;
+    case EBADF:
+      return 6;
+    case ENOMEM:
+      return 8;
+    case ENOSPC:
+    case EDQUOT:
+    case EFBIG:
+      return 101;
+    case EROFS:
+      return 150;
+    case ENXIO:
+    case ENODEV:
+      return 152;
+    default:
+      return 162;  // hardware failure
   }
 }
 
@@ -177,7 +197,8 @@ void Write(TypedFile& file, const void* record) {
   auto& files = platform::Files();
   ssize_t put = files.WriteAt(file.fd, record, file.recordSize, offset);
   if (put >= 0 && put < file.recordSize) errno = ENOSPC;  // a short write: the disk is full
-  if (put < file.recordSize && FallBackInPlace(file)) put = files.WriteAt(file.fd, record, file.recordSize, offset);
+  if (put < file.recordSize && FallBackInPlace(file))
+    put = files.WriteAt(file.fd, record, file.recordSize, offset);
   if (put < 0) OsError(file, "Write");
   if (put < file.recordSize) FileError(file, "Write", 101);  // disk full
   ++file.position;

@@ -23,11 +23,11 @@ struct TypedFile {
   int fd = -1;
   long position = 0;  // record number of the next Read or Write
   Rewriting rewriting = Rewriting::No;
-  std::string target;    // the file the name stands for (links followed)
+  std::string target;         // the file the name stands for (links followed)
   bool replacesFile = false;  // the target was there when the rewrite began
-  std::string tempName;  // the temporary file, while there is one
-  std::string before;    // rewriting in place: the old content, put back if the rewrite fails
-  sigset_t signalsBefore{};  // the signal mask before the rewrite held the end signals
+  std::string tempName;       // the temporary file, while there is one
+  std::string before;         // rewriting in place: the old content, put back if the rewrite fails
+  sigset_t signalsBefore{};   // the signal mask before the rewrite held the end signals
 };
 
 // Each operation does its own I/O check: a failure ends the program with the

@@ -1,7 +1,7 @@
 #include "numbers/draw_message.h"
 
-#include "screen/mouse_cursor.h"
 #include "platform/graphics.h"
+#include "screen/mouse_cursor.h"
 #include "screen/screen.h"
 
 void WriteDrawMessage(std::string_view text) {

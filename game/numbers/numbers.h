@@ -4,6 +4,6 @@
 void FillBoardNumbers(int player);
 void ResetBoardMarks(int player);
 void ShowBoard(int player, int waitMs);
-void NumberDraws();     // for game.currentPlayer
-bool CheckFullLine();   // for game.currentPlayer
+void NumberDraws();    // for game.currentPlayer
+bool CheckFullLine();  // for game.currentPlayer
 void AnimateBall(int x, int y);

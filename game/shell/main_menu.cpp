@@ -12,11 +12,19 @@ enum class Entry { None, Start, Settings, ScoreList, Exit };
 
 Entry EntryForKey(unsigned char key) {
   switch (key) {
-    case 'a': case 'A': return Entry::Start;
-    case 'b': case 'B': return Entry::Settings;
-    case 'c': case 'C': return Entry::ScoreList;
-    case 27: return Entry::Exit;
-    default: return Entry::None;
+    case 'a':
+    case 'A':
+      return Entry::Start;
+    case 'b':
+    case 'B':
+      return Entry::Settings;
+    case 'c':
+    case 'C':
+      return Entry::ScoreList;
+    case 27:
+      return Entry::Exit;
+    default:
+      return Entry::None;
   }
 }
 

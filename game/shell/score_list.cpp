@@ -1,10 +1,10 @@
 // The score list screen: the five places kept in GameState, until a key or a click.
 #include "game_state.h"
 #include "mouse.h"
-#include "screen/mouse_cursor.h"
 #include "platform/console.h"
 #include "platform/graphics.h"
 #include "platform/keyboard.h"
+#include "screen/mouse_cursor.h"
 #include "shell/shell.h"
 
 namespace {
@@ -33,8 +33,7 @@ void ShowScoreList() {
   SetTextStyle(platform::kSansSerifFont, 0, 4);
   SetColor(14);
   for (int place = 0; place < 5; ++place) OutTextXY(180, RowY(place), game.scoreNames[place]);
-  for (int place = 0; place < 5; ++place)
-    OutTextXY(330, RowY(place), " - " + Str(game.scoreValues[place]));
+  for (int place = 0; place < 5; ++place) OutTextXY(330, RowY(place), " - " + Str(game.scoreValues[place]));
   ShowMouseCursor();
   WaitForClickOrKey();
   // In every control mode one waiting key is dropped: only the first code of an

@@ -6,10 +6,10 @@
 
 #include "game_state.h"
 #include "mouse.h"
-#include "screen/mouse_cursor.h"
 #include "platform/console.h"
 #include "platform/graphics.h"
 #include "platform/keyboard.h"
+#include "screen/mouse_cursor.h"
 #include "shell/shell.h"
 
 namespace {
@@ -34,14 +34,14 @@ struct OptionMenu {
   int16_t GameState::*option;
 };
 
-constexpr std::array<std::string_view, 4> kTopEntries = {
-    "A - Poziom trudnosci", "B - Liczba graczy", "C - IQ komputera", "ESC - Powrot"};
-constexpr std::array<std::string_view, 5> kWordLevelEntries = {
-    "A - Latwe", "B - Trudne", "C - Latwe+trudne", "D - Nieokreslone", "ESC - Powrot"};
-constexpr std::array<std::string_view, 3> kPlayersEntries = {
-    "A - Gracz kontra Gracz", "B - Gracz kontra Komputer", "ESC - Powrot"};
-constexpr std::array<std::string_view, 5> kComputerEntries = {
-    "A - Kiepski", "B - Dobry", "C - Bardzo dobry", "D - SUPER !", "ESC - Powrot"};
+constexpr std::array<std::string_view, 4> kTopEntries = {"A - Poziom trudnosci", "B - Liczba graczy",
+                                                         "C - IQ komputera", "ESC - Powrot"};
+constexpr std::array<std::string_view, 5> kWordLevelEntries = {"A - Latwe", "B - Trudne", "C - Latwe+trudne",
+                                                               "D - Nieokreslone", "ESC - Powrot"};
+constexpr std::array<std::string_view, 3> kPlayersEntries = {"A - Gracz kontra Gracz", "B - Gracz kontra Komputer",
+                                                             "ESC - Powrot"};
+constexpr std::array<std::string_view, 5> kComputerEntries = {"A - Kiepski", "B - Dobry", "C - Bardzo dobry",
+                                                              "D - SUPER !", "ESC - Powrot"};
 
 constexpr MenuText kTopMenu{7, "Co chcesz ustawic ?:", kTopEntries};
 // In the order of the top menu's letters.

@@ -5,7 +5,7 @@ void VyxMain();  // the program entry: start-up, title, main menu; ends in Leave
 void ShowMainMenu();
 void RunMainMenu();
 [[noreturn]] void LeaveGame();  // saves as KeepSettings does, then ends
-void KeepSettings();  // the options and the score list into SETUP.GRA
+void KeepSettings();            // the options and the score list into SETUP.GRA
 
 void PlayTournament();
 void ShowWordBanner();

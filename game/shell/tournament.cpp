@@ -1,9 +1,9 @@
 // A tournament: names, who begins, 20 words, the result.
 #include "game_state.h"
-#include "screen/mouse_cursor.h"
 #include "numbers/numbers.h"
 #include "platform/console.h"
 #include "platform/graphics.h"
+#include "screen/mouse_cursor.h"
 #include "screen/screen.h"
 #include "shell/shell.h"
 #include "shell/tournament_steps.h"

@@ -23,9 +23,14 @@ void ShowGuessRow() {
   Delay(kLetterMs);
   for (int i = 1; i < 5; ++i) {
     switch (game.marks[i - 1]) {
-      case Exact: DrawExactMark(BoardCellX(i), cellY); break;
-      case Misplaced: DrawMisplacedMark(BoardCellX(i), cellY); break;
-      default: break;
+      case Exact:
+        DrawExactMark(BoardCellX(i), cellY);
+        break;
+      case Misplaced:
+        DrawMisplacedMark(BoardCellX(i), cellY);
+        break;
+      default:
+        break;
     }
     SetColor(15);
     DrawLetter(BoardLetterX(i), game.rowY, game.guess[i]);

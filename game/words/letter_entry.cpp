@@ -34,8 +34,8 @@ bool PollInput(bool waitingForEnter) {
     if (!waitingForEnter) UpcaseKey();
     keyRead = true;
   }
-  const bool keyCounts = keyRead && (!waitingForEnter || game.lastKey == kBackspace ||
-                                     game.lastKey == kEnter || game.lastKey == kEscape);
+  const bool keyCounts = keyRead && (!waitingForEnter || game.lastKey == kBackspace || game.lastKey == kEnter ||
+                                     game.lastKey == kEscape);
   if (mouse && !keyCounts && MouseButtonDown(1)) {
     MouseClickToKey();
     return true;

@@ -12,8 +12,7 @@ void MarkGuess() {
       mark = Exact;
     } else {
       for (int j = 1; j < 5; ++j)
-        if (j != i && game.guess[i] == game.secretWord[j] && game.guess[j] != game.secretWord[j])
-          mark = Misplaced;
+        if (j != i && game.guess[i] == game.secretWord[j] && game.guess[j] != game.secretWord[j]) mark = Misplaced;
     }
     game.marks[i - 1] = mark;
   }

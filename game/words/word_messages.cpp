@@ -1,7 +1,7 @@
 #include "words/word_messages.h"
 
-#include "screen/mouse_cursor.h"
 #include "platform/graphics.h"
+#include "screen/mouse_cursor.h"
 #include "screen/screen.h"
 
 void ShowWordMessage(int y, std::string_view text) {

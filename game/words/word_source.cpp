@@ -40,9 +40,17 @@ void PickFromList(const WordList& list) {
 
 void PickWord() {
   switch (game.wordLevel) {
-    case RandomLetters: PickRandomLetters(); return;
-    case Hard: PickFromList(kHardList); return;
-    case EasyAndHard: PickFromList(Random(2) == 1 ? kHardList : kEasyList); return;
-    default: PickFromList(kEasyList); return;  // Easy, and any level the settings never write
+    case RandomLetters:
+      PickRandomLetters();
+      return;
+    case Hard:
+      PickFromList(kHardList);
+      return;
+    case EasyAndHard:
+      PickFromList(Random(2) == 1 ? kHardList : kEasyList);
+      return;
+    default:
+      PickFromList(kEasyList);
+      return;  // Easy, and any level the settings never write
   }
 }

@@ -54,7 +54,9 @@ std::vector<uint8_t> DrawIconPixels() {
 }
 
 // How much of [a0, a1) lies in [b0, b1).
-double Overlap(double a0, double a1, double b0, double b1) { return std::max(0.0, std::min(a1, b1) - std::max(a0, b0)); }
+double Overlap(double a0, double a1, double b0, double b1) {
+  return std::max(0.0, std::min(a1, b1) - std::max(a0, b0));
+}
 
 // The square of the board an icon of `size` pixels shows: the small ones fewer
 // cells, so that a letter stays readable (16 px: the letter in place alone; 32 px:
@@ -77,7 +79,8 @@ std::vector<uint32_t> Resample(const std::vector<uint8_t>& board, int size) {
   const Crop crop = CropFor(size);
   const int steps = size / crop.side;
   const double scale = steps >= 1 ? steps : static_cast<double>(size) / crop.side;
-  double left = (size - crop.side * scale) / 2 - crop.x * scale, top = (size - crop.side * scale) / 2 - crop.y * scale;
+  double left = (size - crop.side * scale) / 2 - crop.x * scale,
+         top = (size - crop.side * scale) / 2 - crop.y * scale;
   if (steps >= 1) left = std::floor(left), top = std::floor(top);
   const int right = std::min(crop.x + crop.side, kIconWidth), bottom = std::min(crop.y + crop.side, kIconHeight);
   std::vector<uint32_t> icon(static_cast<size_t>(size) * size);
@@ -86,8 +89,10 @@ std::vector<uint32_t> Resample(const std::vector<uint8_t>& board, int size) {
     for (int tx = 0; tx < size; ++tx) {
       const double x0 = (tx - left) / scale, x1 = (tx + 1 - left) / scale;
       double covered = 0, red = 0, green = 0, blue = 0;
-      for (int ly = std::max(crop.y, static_cast<int>(std::floor(y0))); ly < std::min(bottom, static_cast<int>(std::ceil(y1))); ++ly)
-        for (int lx = std::max(crop.x, static_cast<int>(std::floor(x0))); lx < std::min(right, static_cast<int>(std::ceil(x1))); ++lx) {
+      for (int ly = std::max(crop.y, static_cast<int>(std::floor(y0)));
+           ly < std::min(bottom, static_cast<int>(std::ceil(y1))); ++ly)
+        for (int lx = std::max(crop.x, static_cast<int>(std::floor(x0)));
+             lx < std::min(right, static_cast<int>(std::ceil(x1))); ++lx) {
           const double weight = Overlap(x0, x1, lx, lx + 1) * Overlap(y0, y1, ly, ly + 1);
           const uint32_t rgb = platform::kPalette[board[static_cast<size_t>(ly) * kIconWidth + lx]];
           covered += weight;
@@ -99,7 +104,8 @@ std::vector<uint32_t> Resample(const std::vector<uint8_t>& board, int size) {
       const double area = (x1 - x0) * (y1 - y0);
       const auto channel = [&](double sum) { return static_cast<uint32_t>(std::lround(sum / covered)); };
       const auto alpha = static_cast<uint32_t>(std::lround(255 * std::min(1.0, covered / area)));
-      icon[static_cast<size_t>(ty) * size + tx] = alpha << 24 | channel(red) << 16 | channel(green) << 8 | channel(blue);
+      icon[static_cast<size_t>(ty) * size + tx] =
+          alpha << 24 | channel(red) << 16 | channel(green) << 8 | channel(blue);
     }
   }
   return icon;
@@ -107,17 +113,18 @@ std::vector<uint32_t> Resample(const std::vector<uint8_t>& board, int size) {
 
 // One rectangle per run of a colour along a row, on a square canvas the icon is centred in.
 std::string IconSvg(const std::vector<uint8_t>& board) {
-  std::string svg = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-                    "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"97\" height=\"97\" viewBox=\"0 0 97 97\" "
-                    "shape-rendering=\"crispEdges\">\n";
+  std::string svg =
+      "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+      "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"97\" height=\"97\" viewBox=\"0 0 97 97\" "
+      "shape-rendering=\"crispEdges\">\n";
   for (int y = 0; y < kIconHeight; ++y)
     for (int x = 0; x < kIconWidth;) {
       const uint8_t colour = board[static_cast<size_t>(y) * kIconWidth + x];
       int end = x + 1;
       while (end < kIconWidth && board[static_cast<size_t>(y) * kIconWidth + end] == colour) ++end;
       char rect[120];
-      std::snprintf(rect, sizeof rect, "<rect x=\"%d\" y=\"%d\" width=\"%d\" height=\"1\" fill=\"#%06x\"/>\n", x, y,
-                    end - x, platform::kPalette[colour]);
+      std::snprintf(rect, sizeof rect, "<rect x=\"%d\" y=\"%d\" width=\"%d\" height=\"1\" fill=\"#%06x\"/>\n", x,
+                    y, end - x, platform::kPalette[colour]);
       svg += rect;
       x = end;
     }

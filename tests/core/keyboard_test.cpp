@@ -19,16 +19,22 @@ std::u32string DecodeAll(std::string_view text) {
 TEST(Utf8, DecodesWellFormedAndMarksMalformedBytes) {
   const std::pair<std::string_view, std::u32string> cases[] = {
       {"a", U"a"},
-      {"\xC4\x85", U"\u0105"},                      // ą
-      {"\xE2\x82\xAC", U"\u20AC"},                  // €
+      {"\xC4\x85", U"\u0105"},      // ą
+      {"\xE2\x82\xAC", U"\u20AC"},  // €
       {"\xF0\x9F\x98\x80", U"\U0001F600"},
-      {"\xC4", U"\uFFFD"},                          // cut short at the end
-      {"\xC4" "a", U"\uFFFDa"},                     // cut short: the next character kept
-      {"\xE2\x82" "b", U"\uFFFD\uFFFDb"},
-      {"\x80" "c", U"\uFFFDc"},                     // a lone continuation byte
+      {"\xC4", U"\uFFFD"},  // cut short at the end
+      {"\xC4"
+       "a",
+       U"\uFFFDa"},  // cut short: the next character kept
+      {"\xE2\x82"
+       "b",
+       U"\uFFFD\uFFFDb"},
+      {"\x80"
+       "c",
+       U"\uFFFDc"},  // a lone continuation byte
       {"\xFF", U"\uFFFD"},
-      {"\xC0\xAF", U"\uFFFD\uFFFD"},                // overlong '/'
-      {"\xED\xA0\x80", U"\uFFFD\uFFFD\uFFFD"},      // a surrogate half
+      {"\xC0\xAF", U"\uFFFD\uFFFD"},                      // overlong '/'
+      {"\xED\xA0\x80", U"\uFFFD\uFFFD\uFFFD"},            // a surrogate half
       {"\xF4\x90\x80\x80", U"\uFFFD\uFFFD\uFFFD\uFFFD"},  // beyond U+10FFFF
       {std::string_view("x\0y", 3), std::u32string(U"x\0y", 3)},
   };
@@ -49,10 +55,14 @@ TEST(Paste, TypesUpToTheFirstLineBreak) {
       {"a\r\nb", "a"},
       {"\rOP", ""},
       {"Za\xC5\xBC\xC3\xB3\xC5\x82\xC4\x87", "Zazolc"},  // Polish letters as their base letter
-      {"x\xE2\x82\xAC" "y", "xy"},                        // outside the code page: no key
-      {"a\tb\x1B" "c", "abc"},                            // control characters give no key
+      {"x\xE2\x82\xAC"
+       "y",
+       "xy"},  // outside the code page: no key
+      {"a\tb\x1B"
+       "c",
+       "abc"},  // control characters give no key
       {"\xC3\xA4", "\x84"},
-      {"\xC4\rOP", ""},                                   // a cut short byte before the break
+      {"\xC4\rOP", ""},  // a cut short byte before the break
   };
   for (const auto& [paste, keys] : cases) {
     platform::ClearKeys();

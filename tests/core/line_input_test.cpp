@@ -24,9 +24,15 @@ TEST(ReadLn, EditingKeys) {
       {"backspace deletes the last character", "", "abc\bd\r", "abd"},
       {"ctrl-s deletes like backspace", "", "abc\x13\x13z\r", "az"},
       {"backspace on an empty line does nothing", "", "\b\ba\r", "a"},
-      {"esc empties the line", "", "abc\x1b" "de\r", "de"},
+      {"esc empties the line", "",
+       "abc\x1b"
+       "de\r",
+       "de"},
       {"ctrl-a empties the line", "", "abc\x01x\r", "x"},
-      {"other control characters do not enter", "", "a\x02\x05\x07\t\x1a" "b\r", "ab"},
+      {"other control characters do not enter", "",
+       "a\x02\x05\x07\t\x1a"
+       "b\r",
+       "ab"},
       {"at most 126 characters", "", longLine + "\r", std::string(126, 'q')},
       {"ctrl-d brings back the next character", "Zenon\r", "\x04\x04\r", "Ze"},
       {"ctrl-f brings back the rest", "Zenon\r", "Ka\x06\r", "Kanon"},

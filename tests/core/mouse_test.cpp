@@ -10,8 +10,9 @@ namespace {
 using platform::Script;
 
 TEST(Mouse, TextPositionRoundsHalvesUp) {
-  const struct { int x, y, column, row; } table[] = {
-      {4, 4, 1, 1}, {3, 3, 0, 0}, {12, 11, 2, 1}, {0, 0, 0, 0}, {632, 192, 79, 24}, {60, 8, 8, 1}};
+  const struct {
+    int x, y, column, row;
+  } table[] = {{4, 4, 1, 1}, {3, 3, 0, 0}, {12, 11, 2, 1}, {0, 0, 0, 0}, {632, 192, 79, 24}, {60, 8, 8, 1}};
   for (const auto& c : table) {
     Script script;
     script.Move(c.x, c.y);

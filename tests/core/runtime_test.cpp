@@ -66,10 +66,13 @@ TEST(Random, SameSeedSameSequence) {
   auto draw = [](uint64_t seed) {
     platform::HeadlessDevice device;
     std::vector<int> values;
-    RunHeadless(device, [&] {
-      Randomize();
-      for (int i = 0; i < 20; ++i) values.push_back(Random(90));
-    }, seed);
+    RunHeadless(
+        device,
+        [&] {
+          Randomize();
+          for (int i = 0; i < 20; ++i) values.push_back(Random(90));
+        },
+        seed);
     return values;
   };
   EXPECT_EQ(draw(7), draw(7));
@@ -93,11 +96,14 @@ TEST(RunEnd, BreakEndsWith255AndCloseRunsTheHandler) {
     Script script;
     script.At(10).Close();
     platform::HeadlessDevice device(script);
-    EXPECT_EQ(RunHeadless(device, [] {
-      SetCloseHandler([] { Halt(0); });
-      Delay(100);
-      ADD_FAILURE() << "the close handler did not end the run";
-    }).exitCode, 0);
+    EXPECT_EQ(RunHeadless(device,
+                          [] {
+                            SetCloseHandler([] { Halt(0); });
+                            Delay(100);
+                            ADD_FAILURE() << "the close handler did not end the run";
+                          })
+                  .exitCode,
+              0);
   }
 }
 

@@ -89,10 +89,18 @@ TEST(SaveSettingsErrors, FailedSaveKeepsThePreviousFile) {
 
 TEST(SaveSettings, CreatesMissingFileAndReplacesLongerOne) {
   TestFolder folder;
-  EXPECT_EQ(RunBody([] { DefaultSettings(gameSettings); SaveSettings(); }).exitCode, 0);
+  EXPECT_EQ(RunBody([] {
+              DefaultSettings(gameSettings);
+              SaveSettings();
+            }).exitCode,
+            0);
   EXPECT_EQ(folder.ReadFile("SETUP.GRA"), DefaultSettingsBytes());
   folder.WriteFile("SETUP.GRA", std::string(500, 'x'));
-  EXPECT_EQ(RunBody([] { DefaultSettings(gameSettings); SaveSettings(); }).exitCode, 0);
+  EXPECT_EQ(RunBody([] {
+              DefaultSettings(gameSettings);
+              SaveSettings();
+            }).exitCode,
+            0);
   EXPECT_EQ(folder.ReadFile("SETUP.GRA"), DefaultSettingsBytes());
 }
 
@@ -115,9 +123,9 @@ TEST(TypedFile, SeekReadsOneRecordAndReadPastEndIs100) {
 }
 
 TEST(DosErrors, ErrnoTable) {
-  const std::pair<int, int> table[] = {{ENOENT, 2}, {ENOTDIR, 3}, {EMFILE, 4}, {EACCES, 5}, {EPERM, 5},
-                                       {EISDIR, 5}, {EBADF, 6},  {ENOSPC, 101}, {EDQUOT, 101},
-                                       {EROFS, 150}, {EIO, 162}};
+  const std::pair<int, int> table[] = {{ENOENT, 2},   {ENOTDIR, 3}, {EMFILE, 4}, {EACCES, 5},
+                                       {EPERM, 5},    {EISDIR, 5},  {EBADF, 6},  {ENOSPC, 101},
+                                       {EDQUOT, 101}, {EROFS, 150}, {EIO, 162}};
   for (const auto& [err, dos] : table) EXPECT_EQ(DosErrorFromErrno(err), dos) << err;
 }
 

@@ -10,9 +10,12 @@
 
 const char* ProgramName(Program program) {
   switch (program) {
-    case Program::Vyx: return "Vyx";
-    case Program::Setup: return "SETUP";
-    case Program::Zordan: return "ZORDAN";
+    case Program::Vyx:
+      return "Vyx";
+    case Program::Setup:
+      return "SETUP";
+    case Program::Zordan:
+      return "ZORDAN";
   }
   return "?";
 }
@@ -41,9 +44,12 @@ RunResult FaultRun::Run(Program program, const platform::Script& script, platfor
     ~Restore() { platform::SetFileSystem(nullptr); }
   } restore;
   switch (program) {
-    case Program::Vyx: return RunHeadless(device_, VyxMain);
-    case Program::Setup: return RunHeadless(device_, RunSetup);
-    case Program::Zordan: return RunHeadless(device_, ZordanMain);
+    case Program::Vyx:
+      return RunHeadless(device_, VyxMain);
+    case Program::Setup:
+      return RunHeadless(device_, RunSetup);
+    case Program::Zordan:
+      return RunHeadless(device_, ZordanMain);
   }
   return {};
 }
@@ -67,13 +73,19 @@ constexpr int64_t kFirstGuessMs = 26'000;
 platform::Script VyxOneWordAndLeave() {
   return platform::Script()
       .Key(13)
-      .At(2000).Keys("bcb\x1b")
-      .At(3000).Key('a')
-      .At(3500).Keys("Ala\rOla\r")
+      .At(2000)
+      .Keys("bcb\x1b")
+      .At(3000)
+      .Key('a')
+      .At(3500)
+      .Keys("Ala\rOla\r")
       // ESC at the first guess, "t" ends the game, ESC in the main menu.
-      .At(kFirstGuessMs).Key(27)
-      .At(kFirstGuessMs + 1000).Key('t')
-      .At(kFirstGuessMs + 3000).Key(27);
+      .At(kFirstGuessMs)
+      .Key(27)
+      .At(kFirstGuessMs + 1000)
+      .Key('t')
+      .At(kFirstGuessMs + 3000)
+      .Key(27);
 }
 
 platform::Script SetupChangeSaveAndLeave() {

@@ -13,7 +13,6 @@
 enum class Program { Vyx, Setup, Zordan };
 const char* ProgramName(Program program);
 
-
 std::string RecordBytes(const GameSettings& record);
 GameSettings DefaultRecord();
 

@@ -37,7 +37,8 @@ std::vector<Scenario> Scenarios() {
   return {
       {"ZORDAN answered T", Program::Zordan, ZordanYes, std::string(190, '\xAA'), defaults},
       {"SETUP saving", Program::Setup, SetupChangeSaveAndLeave, defaults, RecordBytes(WithControlMode(1))},
-      {"Vyx starting and leaving", Program::Vyx, VyxChangeSettingsAndLeave, defaults, RecordBytes(WithStrength(1))},
+      {"Vyx starting and leaving", Program::Vyx, VyxChangeSettingsAndLeave, defaults,
+       RecordBytes(WithStrength(1))},
       {"Vyx picking a word", Program::Vyx, VyxOneWordAndLeave, defaults, RecordBytes(WithStrength(1))},
   };
 }
@@ -49,7 +50,7 @@ struct Failure {
   int code;
 };
 constexpr Failure kFailures[] = {
-    {"not found", ENOENT, 2},   {"access denied", EACCES, 5}, {"disk full", ENOSPC, 101},
+    {"not found", ENOENT, 2},        {"access denied", EACCES, 5},   {"disk full", ENOSPC, 101},
     {"write-protected", EROFS, 150}, {"hardware failure", EIO, 162},
 };
 // A read that gets half a record has read past the end; a write that puts half has filled the disk.
@@ -62,9 +63,7 @@ bool Injected(FileOp op) {
 }
 
 // The temporary file a save writes beside SETUP.GRA.
-bool IsTemporaryFile(const std::string& path) {
-  return path.starts_with(std::string(kSettingsFileName) + ".");
-}
+bool IsTemporaryFile(const std::string& path) { return path.starts_with(std::string(kSettingsFileName) + "."); }
 
 // The calls of a run without faults; it must end normally and write the new file.
 std::vector<FileCall> CleanCalls(const Scenario& s, bool refuseNewFiles) {
@@ -94,8 +93,8 @@ TEST(FileFaults, EveryCallFailingInTurnEndsWithItsErrorAndLeavesAWholeFile) {
         if (call.op == FileOp::Read) failures.push_back(kShortRead);
         if (call.op == FileOp::Write) failures.push_back(kShortWrite);
         for (const Failure& failure : failures) {
-          SCOPED_TRACE(testing::Message() << FileOpName(call.op) << " #" << nth << " of " << call.path << ": "
-                                          << failure.what);
+          SCOPED_TRACE(testing::Message()
+                       << FileOpName(call.op) << " #" << nth << " of " << call.path << ": " << failure.what);
           FaultRun run(s.oldFile);
           const std::vector<std::string> namesBefore = run.Folder().Names();
           FailingFiles files(call.op, failure.err, nth);
@@ -105,8 +104,10 @@ TEST(FileFaults, EveryCallFailingInTurnEndsWithItsErrorAndLeavesAWholeFile) {
           EXPECT_EQ(run.Folder().Names(), namesBefore) << "a file was left behind or lost";
           // A temporary file refused, or no room for it: the file is rewritten in place instead.
           const bool refused = call.op == FileOp::Open && failure.err == EACCES;
-          const bool noRoom = failure.err == ENOSPC || (call.op == FileOp::Write && failure.err == kShortWrite.err);
-          if (IsTemporaryFile(call.path) && (refused || (noRoom && call.op != FileOp::Close && call.op != FileOp::Rename))) {
+          const bool noRoom =
+              failure.err == ENOSPC || (call.op == FileOp::Write && failure.err == kShortWrite.err);
+          if (IsTemporaryFile(call.path) &&
+              (refused || (noRoom && call.op != FileOp::Close && call.op != FileOp::Rename))) {
             EXPECT_EQ(result.exitCode, 0) << result.errorOutput;
             EXPECT_EQ(run.SettingsFile(), s.newFile);
             continue;

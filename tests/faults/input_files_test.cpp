@@ -1,8 +1,8 @@
 // Missing, short, read-only and damaged files: SETUP.GRA for all three programs,
 // the word lists, the stroked fonts and the driver file for Vyx; and FIFOs,
 // devices and folders in their place.
-#include <gtest/gtest.h>
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -89,8 +89,7 @@ TEST(SettingsFile, MissingShortReadOnlyAndDamagedFilesInEachProgram) {
       {"empty", "", false, {100, After::Old}, {100, After::Old}, {0, After::Defaults}},
       {"189 bytes", defaults.substr(0, 189), false, {100, After::Old}, {100, After::Old}, {0, After::Defaults}},
       {"read-only", defaults, true, {5, After::Old}, {5, After::Old}, {5, After::Old}},
-      {"damaged", DamagedRecord(), false, {0, After::WrittenBack}, {0, After::WrittenBack},
-       {0, After::Defaults}},
+      {"damaged", DamagedRecord(), false, {0, After::WrittenBack}, {0, After::WrittenBack}, {0, After::Defaults}},
   };
   for (const Case& c : cases) {
     for (const Program program : {Program::Vyx, Program::Setup, Program::Zordan}) {
@@ -117,10 +116,16 @@ TEST(SettingsFile, MissingShortReadOnlyAndDamagedFilesInEachProgram) {
       std::string written = expected.file == After::Defaults ? defaults : DamagedRecordWrittenBack();
       if (program == Program::Setup && expected.file == After::WrittenBack) written[68] = 1;  // "Myszki"
       switch (expected.file) {
-        case After::Missing: EXPECT_FALSE(run.Folder().Exists(kSettingsFileName)); break;
-        case After::Old: EXPECT_EQ(run.SettingsFile(), *c.bytes); break;
+        case After::Missing:
+          EXPECT_FALSE(run.Folder().Exists(kSettingsFileName));
+          break;
+        case After::Old:
+          EXPECT_EQ(run.SettingsFile(), *c.bytes);
+          break;
         case After::Defaults:
-        case After::WrittenBack: EXPECT_EQ(run.SettingsFile(), written); break;
+        case After::WrittenBack:
+          EXPECT_EQ(run.SettingsFile(), written);
+          break;
       }
       for (const std::string& name : run.Folder().Names())  // no temporary file left
         EXPECT_FALSE(name.starts_with(std::string(kSettingsFileName) + ".")) << name;
@@ -263,8 +268,16 @@ TEST(StrokedFonts, AFontThatCannotBeLoadedShowsItsTextsInFont0Size1AndTheGameGoe
       FaultRun run(RecordBytes(DefaultRecord()));
       prepare(run);
       platform::Script script;
-      script.At(16'000).Key('a').At(16'500).Keys("Ala\rOla\r").At(40'000).Key(27).At(41'000).Key('t').At(
-          43'000).Key(27);
+      script.At(16'000)
+          .Key('a')
+          .At(16'500)
+          .Keys("Ala\rOla\r")
+          .At(40'000)
+          .Key(27)
+          .At(41'000)
+          .Key('t')
+          .At(43'000)
+          .Key(27);
       const RunResult result = run.Run(Program::Vyx, script);
       EXPECT_EQ(result.exitCode, 0) << result.errorOutput;
       EXPECT_EQ(result.errorOutput, "");
@@ -309,9 +322,10 @@ TEST(DriverFile, WithoutAUsableDriverTheFirstDrawingEndsWithTheGraphicsErrorAndC
 // and never blocks the program; a save never writes into one.
 TEST(OddFiles, AFifoADeviceOrAFolderIsAMissingFileAndNothingIsWrittenIntoIt) {
   enum class Kind { Fifo, Folder, NullDevice, ZeroDevice };
-  const std::pair<Kind, const char*> kinds[] = {
-      {Kind::Fifo, "a FIFO"}, {Kind::Folder, "a folder"},
-      {Kind::NullDevice, "a link to /dev/null"}, {Kind::ZeroDevice, "a link to /dev/zero"}};
+  const std::pair<Kind, const char*> kinds[] = {{Kind::Fifo, "a FIFO"},
+                                                {Kind::Folder, "a folder"},
+                                                {Kind::NullDevice, "a link to /dev/null"},
+                                                {Kind::ZeroDevice, "a link to /dev/zero"}};
   struct Case {
     const char* file;
     Program program;
@@ -337,10 +351,18 @@ TEST(OddFiles, AFifoADeviceOrAFolderIsAMissingFileAndNothingIsWrittenIntoIt) {
       const std::filesystem::path path = run.Folder().Path() / c.file;
       std::filesystem::remove(path);
       switch (kind) {
-        case Kind::Fifo: ASSERT_EQ(mkfifo(path.c_str(), 0644), 0); break;
-        case Kind::Folder: std::filesystem::create_directory(path); break;
-        case Kind::NullDevice: std::filesystem::create_symlink("/dev/null", path); break;
-        case Kind::ZeroDevice: std::filesystem::create_symlink("/dev/zero", path); break;
+        case Kind::Fifo:
+          ASSERT_EQ(mkfifo(path.c_str(), 0644), 0);
+          break;
+        case Kind::Folder:
+          std::filesystem::create_directory(path);
+          break;
+        case Kind::NullDevice:
+          std::filesystem::create_symlink("/dev/null", path);
+          break;
+        case Kind::ZeroDevice:
+          std::filesystem::create_symlink("/dev/zero", path);
+          break;
       }
       const RunResult result = run.Run(c.program, c.script());
       EXPECT_EQ(result.exitCode, c.code);
@@ -351,8 +373,12 @@ TEST(OddFiles, AFifoADeviceOrAFolderIsAMissingFileAndNothingIsWrittenIntoIt) {
       }
       const auto status = std::filesystem::symlink_status(path);
       switch (kind) {
-        case Kind::Fifo: EXPECT_TRUE(std::filesystem::is_fifo(status)); break;
-        case Kind::Folder: EXPECT_TRUE(std::filesystem::is_empty(path)); break;
+        case Kind::Fifo:
+          EXPECT_TRUE(std::filesystem::is_fifo(status));
+          break;
+        case Kind::Folder:
+          EXPECT_TRUE(std::filesystem::is_empty(path));
+          break;
         case Kind::NullDevice:
         case Kind::ZeroDevice:
           EXPECT_TRUE(std::filesystem::is_symlink(status));

@@ -3,8 +3,8 @@
 // file's owner, group, mode and hard links, a full disk, a file-size limit, two
 // saves at once, leftovers of a killed save. SETUP.GRA is always the old record or
 // the new one, whole, and no other file is ever left in the folders.
-#include <gtest/gtest.h>
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <sys/mount.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
@@ -75,8 +75,8 @@ class RealSaves : public testing::Test {
     const fs::path errors = folder_.Path() / "errors", code = folder_.Path() / "code";
     const std::string id = std::to_string(user);
     const std::string as = user == kRoot ? "" : "setpriv --reuid " + id + " --regid " + id + " --clear-groups ";
-    const std::string command = "cd '" + where.string() + "' && " + as + "sh -c '(" + prelude +
-                                " exec " + saver_.string() + " " + std::to_string(fill) + "); echo $?' 2>&1 > '" +
+    const std::string command = "cd '" + where.string() + "' && " + as + "sh -c '(" + prelude + " exec " +
+                                saver_.string() + " " + std::to_string(fill) + "); echo $?' 2>&1 > '" +
                                 code.string() + "' | cat > '" + errors.string() + "'";
     EXPECT_EQ(std::system(command.c_str()), 0);
     Saved saved{std::atoi(ReadBytes(code).c_str()), ReadBytes(errors)};
@@ -170,9 +170,11 @@ TEST_F(RealSaves, TwoSavesAtOnceEachEndWholeAndTheFileIsOneOfThem) {
     const std::string saver = saver_.string();
     const std::string command = "cd '" + game.string() +
                                 "' && setpriv --reuid 65534 --regid 65534 --clear-groups sh -c '"
-                                "fails=0; for i in $(seq 40); do " + saver + " 85 & a=$!; " + saver +
+                                "fails=0; for i in $(seq 40); do " +
+                                saver + " 85 & a=$!; " + saver +
                                 " 170 & b=$!; wait $a || fails=$((fails+1)); wait $b || fails=$((fails+1)); "
-                                "done; echo $fails' > '" + codes.string() + "' 2>&1";
+                                "done; echo $fails' > '" +
+                                codes.string() + "' 2>&1";
     ASSERT_EQ(std::system(command.c_str()), 0);
     EXPECT_EQ(ReadBytes(codes), "0\n");
     const std::string file = ReadBytes(game / "SETUP.GRA");
@@ -191,7 +193,9 @@ TEST_F(RealSaves, ADeviceAFifoOrAFolderIsNeverWrittenInto) {
       const fs::path game = Folder("game", fs::perms(0755), true);
       const fs::path odd = folder_.Path() / "odd";
       switch (kind) {
-        case Kind::Fifo: ASSERT_EQ(mkfifo((game / "SETUP.GRA").c_str(), 0666), 0); break;
+        case Kind::Fifo:
+          ASSERT_EQ(mkfifo((game / "SETUP.GRA").c_str(), 0666), 0);
+          break;
         case Kind::Device:
           ASSERT_EQ(mknod(odd.c_str(), S_IFCHR | 0666, makedev(1, 3)), 0);  // as /dev/null
           fs::create_symlink(odd, game / "SETUP.GRA");
@@ -205,9 +209,15 @@ TEST_F(RealSaves, ADeviceAFifoOrAFolderIsNeverWrittenInto) {
       EXPECT_EQ(saved.exitCode, 5);
       EXPECT_EQ(saved.errorOutput, "Runtime error 005 at Rewrite(SETUP.GRA).\n");
       switch (kind) {
-        case Kind::Fifo: EXPECT_TRUE(fs::is_fifo(fs::symlink_status(game / "SETUP.GRA"))); break;
-        case Kind::Device: EXPECT_TRUE(fs::is_character_file(fs::symlink_status(odd))); break;
-        case Kind::Folder: EXPECT_TRUE(fs::is_empty(odd)); break;
+        case Kind::Fifo:
+          EXPECT_TRUE(fs::is_fifo(fs::symlink_status(game / "SETUP.GRA")));
+          break;
+        case Kind::Device:
+          EXPECT_TRUE(fs::is_character_file(fs::symlink_status(odd)));
+          break;
+        case Kind::Folder:
+          EXPECT_TRUE(fs::is_empty(odd));
+          break;
       }
       EXPECT_EQ(folder_.Names("game"), std::vector<std::string>{"SETUP.GRA"});
       fs::remove_all(game);
@@ -336,9 +346,9 @@ TEST_F(RealSaves, ASaveRemovesTheStaleTemporaryFilesOfEarlierSaves) {
     bool old, removed;
   } files[] = {
       {"SETUP.GRA.k3Zq9A", kNobody, true, true},
-      {"SETUP.GRA.Pw7xQ2", kNobody, false, false},   // a save under way now
+      {"SETUP.GRA.Pw7xQ2", kNobody, false, false},    // a save under way now
       {"SETUP.GRA.m4Nb8C", kOtherUser, true, false},  // another user's
-      {"SETUP.GRA.old-01", kNobody, true, false},    // not a save's name
+      {"SETUP.GRA.old-01", kNobody, true, false},     // not a save's name
       {"SETUP.GRA.abc", kNobody, true, false},
       {"OTHER.GRA.a1b2c3", kNobody, true, false},
   };
@@ -373,25 +383,31 @@ TEST_F(RealSaves, ChainsOfLinksLeadTheSaveToTheirFile) {
       {"an absolute link", {{"game/SETUP.GRA", abs + "/store/settings"}}, "store/settings", 0},
       {"relative links through other folders",
        {{"game/SETUP.GRA", "../links/deeper/a"}, {"links/deeper/a", "../../store/settings"}},
-       "store/settings", 0},
+       "store/settings",
+       0},
       {"an absolute link to a relative one",
        {{"game/SETUP.GRA", abs + "/links/b"}, {"links/b", "deeper/settings"}},
-       "links/deeper/settings", 0},
+       "links/deeper/settings",
+       0},
       {"a relative link to an absolute one",
        {{"game/SETUP.GRA", "../links/c"}, {"links/c", abs + "/store/settings"}},
-       "store/settings", 0},
+       "store/settings",
+       0},
       {"a link inside the game folder",
        {{"game/SETUP.GRA", "data/link"}, {"game/data/link", "../../store/settings"}},
-       "store/settings", 0},
+       "store/settings",
+       0},
       {"three links",
        {{"game/SETUP.GRA", "../links/e"}, {"links/e", "deeper/f"}, {"links/deeper/f", "../../store/settings"}},
-       "store/settings", 0},
+       "store/settings",
+       0},
       {"a link to a file not there yet", {{"game/SETUP.GRA", "../store/new"}}, "store/new", 0},
       {"links in a circle", {{"game/SETUP.GRA", "../links/d"}, {"links/d", "../game/SETUP.GRA"}}, nullptr, 3},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    for (const char* folder : {"game", "game/data", "store", "links", "links/deeper"}) Folder(folder, fs::perms(0755), true);
+    for (const char* folder : {"game", "game/data", "store", "links", "links/deeper"})
+      Folder(folder, fs::perms(0755), true);
     for (const char* file : {"game/data/settings", "store/settings", "links/deeper/settings"})
       PutFile(top / file, kOld, fs::perms(0644), true);
     for (const Link& link : c.links) fs::create_symlink(link.target, top / link.at);

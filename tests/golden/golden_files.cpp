@@ -22,7 +22,9 @@ bool RewritingGolden() {
   return flag != nullptr && std::strcmp(flag, "1") == 0;
 }
 
-fs::path GoldenPath(const std::string& relative) { return fs::path(VYX_SOURCE_DIR) / "tests" / "golden" / relative; }
+fs::path GoldenPath(const std::string& relative) {
+  return fs::path(VYX_SOURCE_DIR) / "tests" / "golden" / relative;
+}
 
 fs::path ActualPath(const std::string& fileName) {
   const fs::path folder = fs::path(VYX_BINARY_DIR) / "golden-actual";
@@ -47,7 +49,8 @@ testing::AssertionResult MatchesGoldenPicture(const std::string& name, const fs:
     fs::copy_file(actualPng, kept, fs::copy_options::overwrite_existing);
     return testing::AssertionFailure();
   };
-  if (!stored) return differs() << name << ": " << why << "; the actual picture is " << kept << ": " << kHowToAccept;
+  if (!stored)
+    return differs() << name << ": " << why << "; the actual picture is " << kept << ": " << kHowToAccept;
   if (actual.width != expected.width || actual.height != expected.height)
     return differs() << name << ": " << actual.width << "x" << actual.height << " instead of " << expected.width
                      << "x" << expected.height << "; the actual picture is " << kept;
@@ -57,8 +60,8 @@ testing::AssertionResult MatchesGoldenPicture(const std::string& name, const fs:
     if (actual.indices[i] != expected.indices[i] && count++ == 0) first = i;
   if (count > 0) {
     const int x = static_cast<int>(first % actual.width), y = static_cast<int>(first / actual.width);
-    return differs() << name << ": " << count << " pixels differ, the first at (" << x << ", " << y
-                     << "): colour " << int(actual.indices[first]) << " instead of " << int(expected.indices[first])
+    return differs() << name << ": " << count << " pixels differ, the first at (" << x << ", " << y << "): colour "
+                     << int(actual.indices[first]) << " instead of " << int(expected.indices[first])
                      << "; the actual picture is " << kept << ": " << kHowToAccept;
   }
   if (actual.palette != expected.palette)
@@ -81,6 +84,6 @@ testing::AssertionResult MatchesGoldenBytes(const std::string& relative, const s
   size_t first = 0;
   while (first < bytes.size() && first < expected.size() && bytes[first] == expected[first]) ++first;
   return testing::AssertionFailure() << relative << ": " << bytes.size() << " bytes against " << expected.size()
-                                     << " stored, the first difference at offset " << first << "; the actual file is "
-                                     << kept << ": " << kHowToAccept;
+                                     << " stored, the first difference at offset " << first
+                                     << "; the actual file is " << kept << ": " << kHowToAccept;
 }

@@ -24,4 +24,3 @@ testing::AssertionResult MatchesGoldenPicture(const std::string& name, const std
 // `bytes` against the stored file `relative`; on a difference they are kept in
 // golden-actual/ under the file's name.
 testing::AssertionResult MatchesGoldenBytes(const std::string& relative, const std::string& bytes);
-

@@ -70,8 +70,7 @@ TEST_P(GoldenPicture, MatchesTheStoredPicture) {
     TestFolder folder(screen.program->files);
     Script script = screen.script;
     platform::HeadlessDevice device(script.Break());
-    ASSERT_EQ(RunHeadless(device, screen.program->entry).exitCode, 255)
-        << "the run ended before its Ctrl-Break";
+    ASSERT_EQ(RunHeadless(device, screen.program->entry).exitCode, 255) << "the run ended before its Ctrl-Break";
     ASSERT_TRUE(screen.shown == Shown::Frame ? WriteFramePng(picture)
                                              : WriteTextScreenPng(platform::Text(), picture));
   }

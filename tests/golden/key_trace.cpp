@@ -8,11 +8,20 @@ std::string Escaped(const std::string& keys) {
   std::string text;
   for (const char key : keys) {
     switch (key) {
-      case '\r': text += "\\r"; break;
-      case '\x1b': text += "\\e"; break;
-      case '\\': text += "\\\\"; break;
-      case '"': text += "\\\""; break;
-      default: text += key;
+      case '\r':
+        text += "\\r";
+        break;
+      case '\x1b':
+        text += "\\e";
+        break;
+      case '\\':
+        text += "\\\\";
+        break;
+      case '"':
+        text += "\\\"";
+        break;
+      default:
+        text += key;
     }
   }
   return text;
@@ -27,10 +36,18 @@ bool Unescaped(const std::string& text, std::string& keys) {
     }
     if (++i == text.size()) return false;
     switch (text[i]) {
-      case 'r': keys += '\r'; break;
-      case 'e': keys += '\x1b'; break;
-      case '\\': case '"': keys += text[i]; break;
-      default: return false;
+      case 'r':
+        keys += '\r';
+        break;
+      case 'e':
+        keys += '\x1b';
+        break;
+      case '\\':
+      case '"':
+        keys += text[i];
+        break;
+      default:
+        return false;
     }
   }
   return true;

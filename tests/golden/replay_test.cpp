@@ -61,10 +61,14 @@ Outcome Replay(const KeyTrace& trace) {
 // chance, 6 leaves it unfound; every other word is found at once.
 int WrongGuesses(int wordNumber) {
   switch (wordNumber) {
-    case 4: return 2;
-    case 9: return 5;
-    case 14: return 6;
-    default: return 0;
+    case 4:
+      return 2;
+    case 9:
+      return 5;
+    case 14:
+      return 6;
+    default:
+      return 0;
   }
 }
 
@@ -77,9 +81,10 @@ KeyTrace Record() {
   const Outcome recorded = RunVyx(device);
   EXPECT_EQ(recorded.exitCode, 0);
   EXPECT_EQ(recorded.lastWord, 20);
-  const std::string header = "# Vyx with seed " + std::to_string(kSeed) +
-                             " and the default SETUP.GRA: a whole two-player tournament.\n"
-                             "# Each line: the virtual time in ms, then the keys typed at it (\\r Enter, \\e Esc).\n";
+  const std::string header =
+      "# Vyx with seed " + std::to_string(kSeed) +
+      " and the default SETUP.GRA: a whole two-player tournament.\n"
+      "# Each line: the virtual time in ms, then the keys typed at it (\\r Enter, \\e Esc).\n";
   WriteBytes(GoldenPath(kTraceFile), header + TraceText(device.Recorded()));
   return device.Recorded();
 }
@@ -90,7 +95,8 @@ std::string ScreensText(const KeyTrace& trace, const Outcome& outcome) {
   std::string text = "# The screen each line of tournament.keys meets: its time, the screen's checksum.\n";
   char line[64];
   for (size_t i = 0; i < outcome.screens.size() && i < trace.size(); ++i) {
-    std::snprintf(line, sizeof line, "%lld %016" PRIx64 "\n", static_cast<long long>(trace[i].atMs), outcome.screens[i]);
+    std::snprintf(line, sizeof line, "%lld %016" PRIx64 "\n", static_cast<long long>(trace[i].atMs),
+                  outcome.screens[i]);
     text += line;
   }
   std::snprintf(line, sizeof line, "end %016" PRIx64 "\n", outcome.finalScreen);
@@ -102,10 +108,12 @@ std::string FirstDifferentScreen(const std::string& actual) {
   std::istringstream now(actual), stored(ReadBytes(GoldenPath(kScreensFile)));
   std::string a, b;
   for (int number = 1;; ++number) {
-    const bool moreNow = static_cast<bool>(std::getline(now, a)), moreStored = static_cast<bool>(std::getline(stored, b));
+    const bool moreNow = static_cast<bool>(std::getline(now, a)),
+               moreStored = static_cast<bool>(std::getline(stored, b));
     if (!moreNow && !moreStored) return "none";
     if (a != b || moreNow != moreStored)
-      return "line " + std::to_string(number) + ": \"" + (moreNow ? a : "") + "\", stored \"" + (moreStored ? b : "") + "\"";
+      return "line " + std::to_string(number) + ": \"" + (moreNow ? a : "") + "\", stored \"" +
+             (moreStored ? b : "") + "\"";
   }
 }
 
@@ -130,7 +138,8 @@ TEST(Replay, ATournamentReplaysToTheSameScreensAndTheStoredFile) {
   EXPECT_EQ(second.file, first.file);
   EXPECT_TRUE(MatchesGoldenBytes("replay/SETUP.GRA", first.file));
   const std::string screens = ScreensText(trace, first);
-  EXPECT_TRUE(MatchesGoldenBytes(kScreensFile, screens)) << "first different screen: " << FirstDifferentScreen(screens);
+  EXPECT_TRUE(MatchesGoldenBytes(kScreensFile, screens))
+      << "first different screen: " << FirstDifferentScreen(screens);
 }
 
 }  // namespace

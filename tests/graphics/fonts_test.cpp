@@ -59,7 +59,8 @@ TEST(StrokedFontFile, BuiltFontsReadBackAndDamagedOnesAreRefused) {
     EXPECT_NE(bytes.find("Dr. A. V. Hershey"), std::string::npos) << name;  // the acknowledgement travels along
     // Every cut and any trailing byte makes the file unreadable.
     for (size_t length = 0; length < bytes.size(); ++length)
-      ASSERT_FALSE(platform::DecodeStrokedFont(std::string_view(bytes).substr(0, length))) << name << " " << length;
+      ASSERT_FALSE(platform::DecodeStrokedFont(std::string_view(bytes).substr(0, length)))
+          << name << " " << length;
     EXPECT_FALSE(platform::DecodeStrokedFont(bytes + '\0'));
     std::string wrongMagic = bytes;
     wrongMagic[3] = 'x';

@@ -128,12 +128,14 @@ TEST(InitGraph, WithoutGraphicsTheFirstOperationEndsTheProgram) {
 TEST(InitGraph, DrawingAfterCloseGraphOrInANewRunNeedsInitGraphAgain) {
   TestFolder folder(kGraphicsFiles);
   platform::HeadlessDevice closed;
-  EXPECT_EQ(RunHeadless(closed, [] {
-              int16_t driver = 0, mode = 0;
-              InitGraph(driver, mode, "");
-              CloseGraph();
-              Line(0, 0, 1, 1);
-            }).exitCode,
+  EXPECT_EQ(RunHeadless(closed,
+                        [] {
+                          int16_t driver = 0, mode = 0;
+                          InitGraph(driver, mode, "");
+                          CloseGraph();
+                          Line(0, 0, 1, 1);
+                        })
+                .exitCode,
             1);
   platform::HeadlessDevice first, second;
   RunHeadless(first, [] {
@@ -200,7 +202,7 @@ TEST(BitmapText, SizeOneAndTwoDrawOnlyTheGlyphPixels) {
 TEST(BitmapText, TextCutByTheScreenEdgesKeepsItsVisiblePart) {
   RunWithGraphics([] {
     SetTextStyle(platform::kDefaultFont, 0, 2);
-    OutTextXY(-8, -8, "W");  // only its lower right quarter is on the screen
+    OutTextXY(-8, -8, "W");    // only its lower right quarter is on the screen
     OutTextXY(632, 472, "W");  // only its upper left quarter
     const uint8_t* w = platform::Glyph8x8('W');
     for (int row = 0; row < 8; ++row)

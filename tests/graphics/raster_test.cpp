@@ -31,8 +31,10 @@ Pixels LinePixels(int x1, int y1, int x2, int y2) {
 }
 
 TEST(RasterLine, DrawsBothEndsAsOneUnbrokenRunEitherWay) {
-  const struct { int x1, y1, x2, y2; } lines[] = {
-      {10, 10, 10, 10}, {10, 10, 60, 10}, {10, 10, 10, 60}, {10, 10, 60, 60},  {60, 10, 10, 60},
+  const struct {
+    int x1, y1, x2, y2;
+  } lines[] = {
+      {10, 10, 10, 10}, {10, 10, 60, 10}, {10, 10, 10, 60}, {10, 10, 60, 60}, {60, 10, 10, 60},
       {10, 10, 61, 23}, {10, 10, 23, 61}, {61, 23, 10, 10}, {100, 50, 3, 49}, {5, 200, 7, 3},
   };
   for (const auto& l : lines) {

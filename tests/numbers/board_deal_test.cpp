@@ -7,9 +7,9 @@
 #include "game_run.h"
 #include "game_state.h"
 #include "numbers/numbers.h"
-#include "player_fields.h"
 #include "platform/console.h"
 #include "platform/random.h"
+#include "player_fields.h"
 #include "screen/screen.h"
 #include "test_folder.h"
 
@@ -33,9 +33,9 @@ TEST(BoardDealing, TwentyFiveDifferentNumbersFromOneToNinetyOnTheNamedBoardOnly)
       if (player == 1) {
         EXPECT_TRUE(std::all_of(other, other + 25, [](int16_t n) { return n == 0; }));
       }
-      EXPECT_TRUE(std::all_of(std::begin(game.boardMarks1), std::end(game.boardMarks1),
-                              [](int16_t m) { return m == 7; }))
-          << "dealing leaves the marks alone";
+      EXPECT_TRUE(std::all_of(std::begin(game.boardMarks1), std::end(game.boardMarks1), [](int16_t m) {
+        return m == 7;
+      })) << "dealing leaves the marks alone";
     }
   }
 }
@@ -85,8 +85,8 @@ TEST_F(BoardScreen, NumbersInWhiteTenPixelsInsideEachCellAndMarksOnCrossedCells)
     }
     // The other board stays as DrawGameScreen left it: no numbers.
     const auto [ox, oy] = CellCorner(3 - player, 1);
-    EXPECT_FALSE(ShowsText(picture, ox + 10, oy + 10, 15, Str((player == 1 ? game.boardNumbers2
-                                                                           : game.boardNumbers1)[0])));
+    EXPECT_FALSE(
+        ShowsText(picture, ox + 10, oy + 10, 15, Str((player == 1 ? game.boardNumbers2 : game.boardNumbers1)[0])));
   }
 }
 

@@ -12,10 +12,10 @@
 #include "mouse.h"
 #include "numbers/draw_steps.h"
 #include "numbers/numbers.h"
-#include "player_fields.h"
 #include "platform/console.h"
 #include "platform/mouse_driver.h"
 #include "platform/random.h"
+#include "player_fields.h"
 #include "screen/screen.h"
 #include "test_folder.h"
 
@@ -178,10 +178,9 @@ TEST_F(Draws, InputGivenDuringTheFirstDrawStartsTheSecondAtItsPrompt) {
   const std::vector<Case> cases = {
       {"a space typed during the first ball", Keyboard, Script().Key(' ').At(1000).Key(' '), true},
       {"the button held on Losuj since the first draw", Mouse, Script().Move(280, 245).Press(), true},
-      {"pressed during the first ball and still held", Mouse,
-       Script().Click(280, 245).At(1000).Press(), true},
-      {"a click that ends before the second prompt", Mouse,
-       Script().Click(280, 245).At(1000).Click(280, 245), false},
+      {"pressed during the first ball and still held", Mouse, Script().Click(280, 245).At(1000).Press(), true},
+      {"a click that ends before the second prompt", Mouse, Script().Click(280, 245).At(1000).Click(280, 245),
+       false},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -322,8 +321,8 @@ TEST_F(Draws, AFullLineOnTheFirstDrawPaysOnceDealsANewBoardAndEndsTheDraws) {
     const auto drawn = std::find(oldNumbers.begin(), oldNumbers.end(), game.drawnNumber) - oldNumbers.begin();
     ASSERT_LT(drawn, 25);
     const int rowStart = static_cast<int>(drawn / 5) * 5 + 1;
-    EXPECT_EQ(flashed, std::set<std::vector<int>>(
-                           {{rowStart, rowStart + 1, rowStart + 2, rowStart + 3, rowStart + 4}}));
+    EXPECT_EQ(flashed,
+              std::set<std::vector<int>>({{rowStart, rowStart + 1, rowStart + 2, rowStart + 3, rowStart + 4}}));
     EXPECT_EQ(flashes, 20);
     // The new board: fresh numbers, the eight pre-marked cells, all on screen.
     EXPECT_EQ(CrossedCells(player), kPreMarkedCells);
@@ -415,8 +414,8 @@ TEST_F(Draws, OnlyTheDrawingPlayersFieldsChangeAndMoneyOnlyAtAFullLine) {
       ++lines;
       EXPECT_EQ(after.money, own.money + own.bonus + 1000);
       EXPECT_EQ(after.bonus, 0);
-      EXPECT_EQ(after.marks, std::vector<int16_t>({0, 0, 0, 1, 0, 1, 1, 0, 1, 0, 0, 0, 0,
-                                                   0, 0, 0, 1, 0, 1, 1, 0, 1, 0, 0, 0}));
+      EXPECT_EQ(after.marks,
+                std::vector<int16_t>({0, 0, 0, 1, 0, 1, 1, 0, 1, 0, 0, 0, 0, 0, 0, 0, 1, 0, 1, 1, 0, 1, 0, 0, 0}));
     } else {
       EXPECT_EQ(after.bonus, own.bonus);
       EXPECT_EQ(after.numbers, own.numbers);

@@ -24,7 +24,7 @@ struct LineRun {
   int flashes = 0;
   std::vector<std::pair<int16_t, int16_t>> bonusAndMoney;  // each change, in order
   std::vector<Picture> atPayments;                         // the screen as each change shows
-  Picture atFlash{};                                        // at the first erased step
+  Picture atFlash{};                                       // at the first erased step
 };
 
 LineRun RunCheck(int player) {
@@ -77,7 +77,9 @@ TEST_F(FullLine, RowsThenColumnsThenTheTwoDiagonalsOnlyTheFirstIsFlashed) {
       {"column 5", Plus(pre, {5, 10, 15, 25}), {5, 10, 15, 20, 25}},
       {"the first diagonal before the second", Plus(pre, {1, 13, 25, 5, 21}), {1, 7, 13, 19, 25}},
       {"the second diagonal", Plus(pre, {5, 13, 21}), {5, 9, 13, 17, 21}},
-      {"four of five in every line", {2, 3, 4, 5, 6, 8, 9, 10, 11, 12, 14, 15, 16, 17, 18, 20, 21, 22, 23, 24}, {}},
+      {"four of five in every line",
+       {2, 3, 4, 5, 6, 8, 9, 10, 11, 12, 14, 15, 16, 17, 18, 20, 21, 22, 23, 24},
+       {}},
   };
   for (int player : {1, 2}) {
     for (const auto& c : cases) {
@@ -103,8 +105,7 @@ TEST_F(FullLine, RowsThenColumnsThenTheTwoDiagonalsOnlyTheFirstIsFlashed) {
       EXPECT_EQ(run.flashes, 20);
       // Flash 20 x (100 + 100) ms, then two messages of 2000 ms.
       EXPECT_EQ(run.tookMs, 20 * 200 + 4000);
-      EXPECT_EQ(run.bonusAndMoney,
-                (std::vector<std::pair<int16_t, int16_t>>{{250, 40}, {1250, 40}, {0, 1290}}));
+      EXPECT_EQ(run.bonusAndMoney, (std::vector<std::pair<int16_t, int16_t>>{{250, 40}, {1250, 40}, {0, 1290}}));
       EXPECT_EQ(player == 1 ? game.money2 : game.money1, 40);
       EXPECT_EQ(player == 1 ? game.bonus2 : game.bonus1, 250);
     }

@@ -69,8 +69,8 @@ TEST(CommandLine, TheProgramsAnswerInTheirGameFolderAndTouchNothing) {
     TestFolder folder(kGameFilesAndSettings);
     const auto before = Snapshot(folder.Path());
     for (const auto& expected : Cases(program)) {
-      const auto result =
-          RunCommand(WithoutScreen(std::string(VYX_GAME_DIR) + "/" + program.name, expected.arguments), folder.Path());
+      const auto result = RunCommand(
+          WithoutScreen(std::string(VYX_GAME_DIR) + "/" + program.name, expected.arguments), folder.Path());
       ExpectAnswer(result, expected, program.name + Shown(expected.arguments));
     }
     EXPECT_EQ(Snapshot(folder.Path()), before) << program.name;

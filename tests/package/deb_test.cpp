@@ -75,18 +75,32 @@ TEST_F(DebPackage, HoldsTheGameLaidOutForDebianWithWhatItNeeds) {
     const auto path = line.substr(line.find("./") + 1);
     if (path.back() != '/') files.insert(path.substr(0, path.find(" -> ")));
   }
-  std::set<std::string> expected = {
-      "/usr/games/vyx", "/usr/games/vyx-setup", "/usr/games/vyx-zordan",
-      "/usr/lib/games/vyx/Vyx", "/usr/lib/games/vyx/SETUP", "/usr/lib/games/vyx/ZORDAN",
-      "/usr/share/games/vyx/Vyx1.dat", "/usr/share/games/vyx/Vyx2.dat", "/usr/share/games/vyx/EGAVGA.BGI",
-      "/usr/share/games/vyx/TRIP.CHR", "/usr/share/games/vyx/SANS.CHR", "/usr/share/games/vyx/SETUP.GRA",
-      "/usr/share/applications/org.example.vyx.game.desktop", "/usr/share/applications/org.example.vyx.setup.desktop",
-      "/usr/share/applications/org.example.vyx.zordan.desktop", "/usr/share/metainfo/org.example.vyx.game.metainfo.xml",
-      "/usr/share/icons/hicolor/scalable/apps/vyx.svg",
-      "/usr/share/man/man6/vyx.6.gz", "/usr/share/man/man6/vyx-setup.6.gz", "/usr/share/man/man6/vyx-zordan.6.gz",
-      "/usr/share/doc/vyx/copyright", "/usr/share/doc/vyx/changelog.gz", "/usr/share/lintian/overrides/vyx"};
+  std::set<std::string> expected = {"/usr/games/vyx",
+                                    "/usr/games/vyx-setup",
+                                    "/usr/games/vyx-zordan",
+                                    "/usr/lib/games/vyx/Vyx",
+                                    "/usr/lib/games/vyx/SETUP",
+                                    "/usr/lib/games/vyx/ZORDAN",
+                                    "/usr/share/games/vyx/Vyx1.dat",
+                                    "/usr/share/games/vyx/Vyx2.dat",
+                                    "/usr/share/games/vyx/EGAVGA.BGI",
+                                    "/usr/share/games/vyx/TRIP.CHR",
+                                    "/usr/share/games/vyx/SANS.CHR",
+                                    "/usr/share/games/vyx/SETUP.GRA",
+                                    "/usr/share/applications/org.example.vyx.game.desktop",
+                                    "/usr/share/applications/org.example.vyx.setup.desktop",
+                                    "/usr/share/applications/org.example.vyx.zordan.desktop",
+                                    "/usr/share/metainfo/org.example.vyx.game.metainfo.xml",
+                                    "/usr/share/icons/hicolor/scalable/apps/vyx.svg",
+                                    "/usr/share/man/man6/vyx.6.gz",
+                                    "/usr/share/man/man6/vyx-setup.6.gz",
+                                    "/usr/share/man/man6/vyx-zordan.6.gz",
+                                    "/usr/share/doc/vyx/copyright",
+                                    "/usr/share/doc/vyx/changelog.gz",
+                                    "/usr/share/lintian/overrides/vyx"};
   for (int size : {16, 32, 48, 64, 128, 256})
-    expected.insert("/usr/share/icons/hicolor/" + std::to_string(size) + "x" + std::to_string(size) + "/apps/vyx.png");
+    expected.insert("/usr/share/icons/hicolor/" + std::to_string(size) + "x" + std::to_string(size) +
+                    "/apps/vyx.png");
   EXPECT_EQ(files, expected);
 
   // Each icon is the size its folder names, in colour with transparency (PNG type 6).
@@ -105,7 +119,8 @@ TEST_F(DebPackage, HoldsTheGameLaidOutForDebianWithWhatItNeeds) {
   }
 
   for (const char* page : {"vyx", "vyx-setup", "vyx-zordan"}) {
-    const auto man = RunCommand({"env", "MANWIDTH=80", "man", "-l", (tree_ / "usr/share/man/man6" / page).string() + ".6.gz"});
+    const auto man =
+        RunCommand({"env", "MANWIDTH=80", "man", "-l", (tree_ / "usr/share/man/man6" / page).string() + ".6.gz"});
     EXPECT_EQ(man.code, 0) << page << "\n" << man.err;
     EXPECT_NE(man.out.find(std::string(page) + " - "), std::string::npos) << man.out;
     EXPECT_NE(man.out.find("EXIT STATUS"), std::string::npos) << page;
@@ -188,15 +203,17 @@ TEST_F(DebPackage, TheCopyrightFileGivesEachFileItsOwners) {
 // Each validator is run where it is installed (the test command installs them),
 // at its strictest: nothing is reported but the overrides the package documents.
 TEST_F(DebPackage, PassesLintianDesktopFileValidateAndAppstreamcli) {
-  if (!ProgramAvailable("lintian") || !ProgramAvailable("desktop-file-validate") || !ProgramAvailable("appstreamcli"))
+  if (!ProgramAvailable("lintian") || !ProgramAvailable("desktop-file-validate") ||
+      !ProgramAvailable("appstreamcli"))
     GTEST_SKIP() << "lintian, desktop-file-utils or appstream is not installed";
-  const auto lintian = RunCommand({"lintian", "--display-info", "--pedantic", "--fail-on", "error,warning,info,pedantic",
-                                   deb_.string()});
+  const auto lintian = RunCommand(
+      {"lintian", "--display-info", "--pedantic", "--fail-on", "error,warning,info,pedantic", deb_.string()});
   EXPECT_EQ(lintian.code, 0) << lintian.out << lintian.err;
   EXPECT_EQ(lintian.out, "");
-  for (const char* entry : {"org.example.vyx.game.desktop", "org.example.vyx.setup.desktop",
-                            "org.example.vyx.zordan.desktop"}) {
-    const auto desktop = RunCommand({"desktop-file-validate", (tree_ / "usr/share/applications" / entry).string()});
+  for (const char* entry :
+       {"org.example.vyx.game.desktop", "org.example.vyx.setup.desktop", "org.example.vyx.zordan.desktop"}) {
+    const auto desktop =
+        RunCommand({"desktop-file-validate", (tree_ / "usr/share/applications" / entry).string()});
     EXPECT_EQ(desktop.code, 0) << entry << "\n" << desktop.out << desktop.err;
     EXPECT_EQ(desktop.out, "") << entry;
   }

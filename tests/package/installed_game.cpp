@@ -55,8 +55,8 @@ Player::~Player() {
 std::vector<std::string> Player::Command(const std::string& program, const std::vector<std::string>& arguments,
                                          const std::vector<std::string>& environment) const {
   const std::string id = std::to_string(uid_);
-  std::vector<std::string> command = {"setpriv", "--reuid", id, "--regid", id, "--clear-groups", "env", "-i",
-                                      "PATH=/usr/bin:/bin"};
+  std::vector<std::string> command = {"setpriv",        "--reuid", id,   "--regid",           id,
+                                      "--clear-groups", "env",     "-i", "PATH=/usr/bin:/bin"};
   if (withHome_) command.push_back("HOME=" + home_.string());
   command.insert(command.end(), environment.begin(), environment.end());
   command.push_back(program);
@@ -74,10 +74,11 @@ std::map<std::string, std::string> Snapshot(const fs::path& folder) {
     std::ostringstream text;
     text << std::oct << info.st_mode << std::dec << " inode " << info.st_ino << " uid " << info.st_uid << " mtime "
          << info.st_mtim.tv_sec << "." << info.st_mtim.tv_nsec << " ";
-    if (S_ISLNK(info.st_mode)) text << "-> " << fs::read_symlink(it->path(), ec).string();
-    else if (S_ISREG(info.st_mode)) text << ReadBytes(it->path());
+    if (S_ISLNK(info.st_mode))
+      text << "-> " << fs::read_symlink(it->path(), ec).string();
+    else if (S_ISREG(info.st_mode))
+      text << ReadBytes(it->path());
     entries[fs::relative(it->path(), folder).string()] = text.str();
   }
   return entries;
 }
-

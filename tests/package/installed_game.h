@@ -45,4 +45,3 @@ class Player {
 // What a folder holds, to tell that nothing in it changed: each entry's kind,
 // bytes or link target, mode, inode and modification time.
 std::map<std::string, std::string> Snapshot(const std::filesystem::path& folder);
-

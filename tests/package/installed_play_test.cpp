@@ -175,7 +175,8 @@ TEST_F(InstalledPlay, TheMenuEntriesOpenWindowsThatPlay) {
     if (window_ == 0 && program.WaitForExit(Ms(10000)) &&
         program.ErrorOutput().find("unexpected argument '--window'") != std::string::npos)
       GTEST_SKIP() << "the programs do not take --window yet";
-    ASSERT_NE(window_, 0u) << tool.id << ": no window of class " << entry.windowClass << "\n" << program.ErrorOutput();
+    ASSERT_NE(window_, 0u) << tool.id << ": no window of class " << entry.windowClass << "\n"
+                           << program.ErrorOutput();
     Focus();
     for (const auto& key : tool.keys) Tool({"xdotool", "key", key});
     EXPECT_EQ(program.WaitForExit(), 0) << tool.id << "\n" << program.ErrorOutput();

@@ -257,7 +257,8 @@ TEST(Launcher, RefusesAFolderAnotherUserCouldHaveChanged) {
     const auto before = at.Homes();
     const auto result = RunCommand(at.player.Command(Zordan(), {}, {"XDG_DATA_HOME=" + dataHome.string()}));
     EXPECT_EQ(result.code, 1) << refusal.what;
-    EXPECT_EQ(result.err, "vyx-zordan: cannot use the game folder " + (dataHome / "vyx").string() + ": " + fault + "\n")
+    EXPECT_EQ(result.err,
+              "vyx-zordan: cannot use the game folder " + (dataHome / "vyx").string() + ": " + fault + "\n")
         << refusal.what;
     EXPECT_EQ(at.Homes(), before) << refusal.what;
   }
@@ -271,15 +272,16 @@ TEST(Launcher, APlantedFolderNeverReachesTheProgram) {
   fs::permissions(at.shared.Home(), fs::perms::all | fs::perms::sticky_bit);
   at.PlantGameFolder(at.shared.Home() / "vyx");
   const std::string profile = ReadBytes(at.victim);
-  TmuxSession zordan(at.player.Command(Zordan(), {}, {"XDG_DATA_HOME=" + at.shared.Home().string(), "TERM=tmux-256color"}),
-                     "/");
+  TmuxSession zordan(
+      at.player.Command(Zordan(), {}, {"XDG_DATA_HOME=" + at.shared.Home().string(), "TERM=tmux-256color"}), "/");
   auto code = zordan.WaitForExit();
   if (!code) {
     zordan.SendText("T");
     code = zordan.WaitForExit();
   }
   EXPECT_EQ(code, 1) << zordan.Capture();
-  EXPECT_NE(zordan.Capture().find("vyx-zordan: cannot use the game folder"), std::string::npos) << zordan.Capture();
+  EXPECT_NE(zordan.Capture().find("vyx-zordan: cannot use the game folder"), std::string::npos)
+      << zordan.Capture();
   EXPECT_EQ(ReadBytes(at.victim), profile);
 }
 
@@ -317,16 +319,16 @@ TEST(Launcher, AReadOnlyFolderPlaysWhenCompleteAndIsRefusedInOneLineOtherwise) {
   fs::permissions(folder, fs::perms::owner_read | fs::perms::owner_exec);
   const auto result = RunCommand(player.Command(Zordan()));
   EXPECT_EQ(result.code, 1);
-  EXPECT_EQ(result.err, "vyx-zordan: cannot link Vyx1.dat into the game folder " + folder.string() +
-                            ": Permission denied\n");
+  EXPECT_EQ(result.err,
+            "vyx-zordan: cannot link Vyx1.dat into the game folder " + folder.string() + ": Permission denied\n");
 
   // A home the player cannot write into: no folder can be made there.
   Player locked;
   ASSERT_EQ(chown(locked.Home().c_str(), 0, 0), 0);
   const auto unmade = RunCommand(locked.Command(Zordan()));
   EXPECT_EQ(unmade.code, 1);
-  EXPECT_EQ(unmade.err, "vyx-zordan: cannot make the game folder " + locked.GameFolder().string() +
-                            ": Permission denied\n");
+  EXPECT_EQ(unmade.err,
+            "vyx-zordan: cannot make the game folder " + locked.GameFolder().string() + ": Permission denied\n");
   EXPECT_TRUE(Snapshot(locked.Home()).empty());
 }
 

@@ -1,6 +1,6 @@
 // ZORDAN run headless: the question, the answers, the file it leaves.
-#include <gtest/gtest.h>
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -26,8 +26,16 @@ const std::string kGoodbye = "Koniec programu.";
 // Keys that are no answer: Esc, Enter, other letters, an arrow (0 then 72), Ctrl+T.
 Script NonAnswers() {
   Script script;
-  script.At(100).Key(27).After(10).Key(13).After(10).Keys("xyYa m").After(10).Extended(
-      platform::kScanUp).After(10).Key(20);
+  script.At(100)
+      .Key(27)
+      .After(10)
+      .Key(13)
+      .After(10)
+      .Keys("xyYa m")
+      .After(10)
+      .Extended(platform::kScanUp)
+      .After(10)
+      .Key(20);
   return script;
 }
 

@@ -10,9 +10,7 @@
 namespace {
 
 // From the menu bar to page `page` (1-based) of text `text` (0 rules, 1 about, 2 how to play).
-std::string ToPage(int text, int page) {
-  return "i" + Repeat(kDownKey, text) + "\r" + Repeat(kDownKey, page - 1);
-}
+std::string ToPage(int text, int page) { return "i" + Repeat(kDownKey, text) + "\r" + Repeat(kDownKey, page - 1); }
 
 const PageSequence kTexts[] = {kRulesPages, kAboutPages, kHowToPlayPages};
 
@@ -40,8 +38,7 @@ void ExpectPageShown(InstructionPage page) {
 TEST(Instructions, MenuList) {
   SetupRun run;
   run.Stop("i");
-  const char* lines[] = {"Wybierz jakas instrukcje:", "", "Zasady gry", "O programie", "Nauka gry",
-                         "Powrot"};
+  const char* lines[] = {"Wybierz jakas instrukcje:", "", "Zasady gry", "O programie", "Nauka gry", "Powrot"};
   for (int i = 0; i < 6; ++i) EXPECT_EQ(Trimmed(Cells(4 + i, 6, 67)), lines[i]);
 }
 
@@ -92,8 +89,7 @@ TEST(Instructions, PageTexts) {
       {kHowToPlayPages, 3, 2, "  - litery biale na normalnym tle, oznaczaja ze dana litera wogole"},
       {kHowToPlayPages, 3, 7, "    na swoim miejscu, ale wystepuje w hasle, i nie jest odkryta."},
   };
-  for (const auto& l : lines)
-    EXPECT_EQ(l.text[l.page - 1][l.line - 1], l.expected) << l.page << "/" << l.line;
+  for (const auto& l : lines) EXPECT_EQ(l.text[l.page - 1][l.line - 1], l.expected) << l.page << "/" << l.line;
 }
 
 TEST(Instructions, PagingRules) {
@@ -102,12 +98,10 @@ TEST(Instructions, PagingRules) {
     int text, page;  // the page then shown
   };
   const std::vector<Case> cases = {
-      {ToPage(0, 1) + "H", 0, 1},           // Up on the first page
-      {ToPage(0, 2) + "P", 0, 2},           // Down on the last page
-      {ToPage(1, 4) + "PPP", 1, 4},
-      {ToPage(1, 2) + "H", 1, 1},           // back to page 1, from its first line
-      {ToPage(1, 3) + "HP", 1, 3},
-      {ToPage(2, 2) + "\r x1", 2, 2},       // other keys do nothing
+      {ToPage(0, 1) + "H", 0, 1},                                    // Up on the first page
+      {ToPage(0, 2) + "P", 0, 2},                                    // Down on the last page
+      {ToPage(1, 4) + "PPP", 1, 4}, {ToPage(1, 2) + "H", 1, 1},      // back to page 1, from its first line
+      {ToPage(1, 3) + "HP", 1, 3},  {ToPage(2, 2) + "\r x1", 2, 2},  // other keys do nothing
       {ToPage(2, 1) + "HHP", 2, 2},
   };
   for (const auto& c : cases) {
@@ -126,8 +120,7 @@ TEST(Instructions, ArrowKeysTurnPages) {
 
 TEST(Instructions, EscFromAnyPageLeavesTheFreshScreen) {
   const std::vector<std::string> cases = {
-      ToPage(0, 1) + "\x1b", ToPage(1, 3) + "\x1b", ToPage(2, 3) + "\x1b", "i\x1b", "iPPP\r",
-      "iH\r",
+      ToPage(0, 1) + "\x1b", ToPage(1, 3) + "\x1b", ToPage(2, 3) + "\x1b", "i\x1b", "iPPP\r", "iH\r",
   };
   for (const auto& keys : cases) {
     SCOPED_TRACE(keys);

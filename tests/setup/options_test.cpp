@@ -47,8 +47,7 @@ TEST(OptionsMenu, KeySequencesAndTheRecordTheSaveWrites) {
       {"second choice needs the menu again", "o\rP\rP\r", [](GameSettings& r) { r.controlMode = 1; }},
       {"options Powrot", "oH\r", none},
       {"options Esc", "oPP\x1b", none},
-      {"reset Tak",
-       "oP\r\r",
+      {"reset Tak", "oP\r\r",
        [](GameSettings& r) {
          for (auto& entry : r.scores) {
            entry.score = 0;
@@ -120,8 +119,7 @@ std::vector<std::string> Lines(std::vector<std::string> head, const std::vector<
 TEST(ShowOptions, SummaryLines) {
   const GameSettings defaults = DefaultRecord();
   EXPECT_EQ(SummaryAfter(defaults),
-            Lines({"Sterowanie za pomoca klawiatury", "", "Notatka:", "Pusta notatka", "",
-                   "Pieciu najlepszych:"},
+            Lines({"Sterowanie za pomoca klawiatury", "", "Notatka:", "Pusta notatka", "", "Pieciu najlepszych:"},
                   DefaultScoreLines()));
 
   GameSettings record = DefaultRecord();
@@ -210,10 +208,13 @@ TEST(ShowNote, LongEmptyAndControlByteNotes) {
   {
     // Escape sequences and control bytes are shown as glyphs.
     GameSettings record = DefaultRecord();
-    record.noteText.Assign("A\x1b[2J\x01\x7f" "B");
+    record.noteText.Assign(
+        "A\x1b[2J\x01\x7f"
+        "B");
     SetupRun run(record);
     run.Stop("oPP\r");
-    EXPECT_EQ(Row(1), Padded("A\x1b[2J\x01\x7f" "B"));
+    EXPECT_EQ(Row(1), Padded("A\x1b[2J\x01\x7f"
+                             "B"));
   }
 }
 

@@ -29,21 +29,21 @@ TEST(PlaySettingsMenu, ChoicesReachTheFileThroughTheSave) {
   const std::vector<Case> cases = {
       {"u\r\r", mixed, {0, 2, 1}},
       {"u\rP\r", {0, 0, 0}, {1, 0, 0}},
-      {"u\rPP\r", mixed, mixed},         // Powrot
+      {"u\rPP\r", mixed, mixed},  // Powrot
       {"u\r\x1b", mixed, mixed},
-      {"u\rH\r", mixed, mixed},          // wraps to Powrot
+      {"u\rH\r", mixed, mixed},  // wraps to Powrot
       {"uP\r\r", mixed, {1, 0, 1}},
       {"uP\rP\r", mixed, {1, 1, 1}},
       {"uP\rPP\r", {0, 0, 0}, {0, 2, 0}},
       {"uP\rPPP\r", mixed, {1, 3, 1}},
-      {"uP\rPPPP\r", mixed, mixed},      // Powrot
+      {"uP\rPPPP\r", mixed, mixed},  // Powrot
       {"uP\r\x1b", mixed, mixed},
       {"uPPP\r\r", mixed, {1, 2, 0}},
       {"uPPP\rP\r", {0, 0, 0}, {0, 0, 1}},
       {"uPPP\rPP\r", mixed, {1, 2, 2}},
       {"uPPP\rPPP\r", mixed, {1, 2, 3}},
-      {"uPPP\rH\r", mixed, mixed},       // Powrot
-      {"uH\r", mixed, mixed},            // main list Powrot
+      {"uPPP\rH\r", mixed, mixed},  // Powrot
+      {"uH\r", mixed, mixed},       // main list Powrot
       {"u\x1b", mixed, mixed},
       // One choice per visit: the rest of the keys fall on the menu bar.
       {"u\rP\rP\r", {0, 0, 0}, {1, 0, 0}},
@@ -67,13 +67,14 @@ TEST(PlaySettingsMenu, ListsAndTheirPrompts) {
     std::vector<std::string> lines;  // rows 4 to 4 + n, columns 6 to 67
   };
   const std::vector<Case> cases = {
-      {"u", {"Co chcesz ustawic ?:", "", "Ilosc graczy", "Poziom trudnosci", "Pokaz ustawienia",
-             "IQ komputera", "Powrot", ""}},
+      {"u",
+       {"Co chcesz ustawic ?:", "", "Ilosc graczy", "Poziom trudnosci", "Pokaz ustawienia", "IQ komputera",
+        "Powrot", ""}},
       {"u\r", {"Kto z kim ma grac ?:", "", "Gracz kontra Gracz", "Gracz kontra Komputer", "Powrot", ""}},
-      {"uP\r", {"Jak chcesz grac ?:", "", "Wyrazy latwe", "Wyrazy trudne", "Wyrazy latwe+trudne",
-                "Wyrazy nieokreslone (litery losowane)", "Powrot", ""}},
-      {"uPPP\r", {"Wybierz IQ komputera :", "", "Kiepski", "Dobry", "Bardzo dobry", "SUPER !",
-                  "Powrot", ""}},
+      {"uP\r",
+       {"Jak chcesz grac ?:", "", "Wyrazy latwe", "Wyrazy trudne", "Wyrazy latwe+trudne",
+        "Wyrazy nieokreslone (litery losowane)", "Powrot", ""}},
+      {"uPPP\r", {"Wybierz IQ komputera :", "", "Kiepski", "Dobry", "Bardzo dobry", "SUPER !", "Powrot", ""}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.keys);

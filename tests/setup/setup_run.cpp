@@ -45,20 +45,28 @@ std::string FreshRow(int row) {
   const std::string full(80, '\xB1');
   const std::string sides = "\xB1\xB1";
   switch (row) {
-    case 1: case 3: case 21: case 23: return full;
+    case 1:
+    case 3:
+    case 21:
+    case 23:
+      return full;
     case 2: {
       std::string bar = sides + std::string(76, ' ') + sides;
-      for (auto [column, word] : {std::pair{7, "Opcje"}, {27, "Ustawienia"}, {47, "Instrukcja"},
-                                  {67, "Wyjscie"}})
+      for (auto [column, word] : {std::pair{7, "Opcje"}, {27, "Ustawienia"}, {47, "Instrukcja"}, {67, "Wyjscie"}})
         bar.replace(column - 1, std::string(word).size(), word);
       return bar;
     }
     case 22:
-      return sides + Padded("   Vyx " + sides + " Autor:  Ilmar Bodrun " + sides + " PC 1996  3 " + sides +
-                                " Ustawienia parametrow gry",
-                            76) + sides;
-    case 24: case 25: return std::string(80, ' ');
-    default: return sides + " \xB1" + std::string(74, ' ') + sides;
+      return sides +
+             Padded("   Vyx " + sides + " Autor:  Ilmar Bodrun " + sides + " PC 1996  3 " + sides +
+                        " Ustawienia parametrow gry",
+                    76) +
+             sides;
+    case 24:
+    case 25:
+      return std::string(80, ' ');
+    default:
+      return sides + " \xB1" + std::string(74, ' ') + sides;
   }
 }
 
@@ -69,4 +77,3 @@ void ExpectFreshScreen() {
       EXPECT_EQ(Attr(column, row) >> 4, 1) << "background at " << column << "," << row;
   }
 }
-

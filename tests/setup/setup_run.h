@@ -11,7 +11,6 @@
 #include "test_folder.h"
 #include "text_screen.h"
 
-
 // Key codes as typed: the capital letters P and H are the scan codes of Down and Up,
 // which the menus take alike.
 inline constexpr std::string_view kDownKey = "P", kUpKey = "H";

@@ -134,8 +134,7 @@ TEST(SetupTerminal, MenusSaveInstructionsAndLeave) {
   ASSERT_TRUE(WaitForRow(session, 4, MenuRow("Wybierz jakas instrukcje:")));
   session.SendKey("Down");
   session.SendKey("Enter");
-  ASSERT_TRUE(WaitForRow(session, 9, MenuRow("Rok 1996, program napisany w jezyku C++20")))
-      << session.Capture();
+  ASSERT_TRUE(WaitForRow(session, 9, MenuRow("Rok 1996, program napisany w jezyku C++20"))) << session.Capture();
   session.SendKey("Down");
   ASSERT_TRUE(WaitForRow(session, 5, MenuRow("CGAVGA.BGI-Jest to plik zawierajacy parametry do grafiki.")));
   EXPECT_EQ(PaneRow(session, 6), MenuRow("           Brak tego pliku oznacza niemozliwosc uruchomienia"));
@@ -282,7 +281,8 @@ TEST(SetupTerminal, WithoutAUtf8LocaleTheTerminalGetsNoUtf8) {
   // tmux keeps a line-drawing cell as its letter: "a" is the shade, ">" the ASCII marker.
   const auto narrow = [](std::string row) {
     for (const auto& [wide, ascii] : {std::pair{"▒", "a"}, std::pair{"»", ">"}})
-      for (size_t at; (at = row.find(wide)) != std::string::npos;) row.replace(at, std::string(wide).size(), ascii);
+      for (size_t at; (at = row.find(wide)) != std::string::npos;)
+        row.replace(at, std::string(wide).size(), ascii);
     return row;
   };
   EXPECT_EQ(PaneRow(session, 1), std::string(80, 'a'));

@@ -82,12 +82,28 @@ TEST(SetupMenuBar, ClicksOnRowOneWithinTheColumnRanges) {
     std::string prompt;
   };
   const std::vector<Click> cases = {
-      {6, 8, ""},   {7, 8, kOptionsPrompt},      {9, 8, kOptionsPrompt},      {10, 8, ""},
-      {26, 8, ""},  {27, 8, kPlayPrompt},        {34, 8, kPlayPrompt},        {35, 8, ""},
-      {46, 8, ""},  {47, 8, kInstructionsPrompt}, {54, 8, kInstructionsPrompt}, {55, 8, ""},
-      {66, 8, ""},  {67, 8, kExitPrompt},        {71, 8, kExitPrompt},        {72, 8, ""},
+      {6, 8, ""},
+      {7, 8, kOptionsPrompt},
+      {9, 8, kOptionsPrompt},
+      {10, 8, ""},
+      {26, 8, ""},
+      {27, 8, kPlayPrompt},
+      {34, 8, kPlayPrompt},
+      {35, 8, ""},
+      {46, 8, ""},
+      {47, 8, kInstructionsPrompt},
+      {54, 8, kInstructionsPrompt},
+      {55, 8, ""},
+      {66, 8, ""},
+      {67, 8, kExitPrompt},
+      {71, 8, kExitPrompt},
+      {72, 8, ""},
       // mouseRow is (y + 4) div 8: only y from 4 to 11 is row 1.
-      {8, 4, kOptionsPrompt}, {8, 11, kOptionsPrompt}, {8, 3, ""}, {8, 12, ""}, {8, 16, ""},
+      {8, 4, kOptionsPrompt},
+      {8, 11, kOptionsPrompt},
+      {8, 3, ""},
+      {8, 12, ""},
+      {8, 16, ""},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE("column " + std::to_string(c.column) + " y " + std::to_string(c.y));
@@ -181,8 +197,7 @@ TEST(ChooseMenuRow, MovesWrapsAndErasesThePreviousMarker) {
 
 TEST(ChooseMenuRow, ArrowKeysMoveLikeTheirScanCodes) {
   SetupRun run;
-  run.Stop(platform::Script().Keys("o").Extended(80).Extended(80).Extended(72).Extended(80)
-               .Extended(80));
+  run.Stop(platform::Script().Keys("o").Extended(80).Extended(80).Extended(72).Extended(80).Extended(80));
   EXPECT_EQ(MarkerRow(), 9);
   EXPECT_EQ(setupState.menuRow, 9);
   EXPECT_EQ(setupState.previousRow, 8);
@@ -191,8 +206,12 @@ TEST(ChooseMenuRow, ArrowKeysMoveLikeTheirScanCodes) {
 TEST(ChooseMenuRow, MenuListIsWhiteAtColumnSix) {
   SetupRun run;
   run.Stop("o");
-  const char* entries[] = {"Sterowanie gra", "Zerowanie listy wynikow", "Pokazanie notatki",
-                           "Utworzenie notatki", "Zapisanie ustawien setupu", "Pokazanie opcji",
+  const char* entries[] = {"Sterowanie gra",
+                           "Zerowanie listy wynikow",
+                           "Pokazanie notatki",
+                           "Utworzenie notatki",
+                           "Zapisanie ustawien setupu",
+                           "Pokazanie opcji",
                            "Powrot"};
   EXPECT_EQ(Trimmed(Cells(4, 5, 67)), " Wybierz opcje:");
   EXPECT_EQ(Trimmed(Cells(5, 5, 67)), "");
@@ -208,7 +227,7 @@ TEST(ConfirmExit, AnswersAndWhatTheyLeave) {
     bool leaves;
   };
   const std::vector<Case> cases = {
-      {"w\r", true},  {"W\r", true},  {"wPP\r", true}, {"wH\r", false},
+      {"w\r", true},   {"W\r", true},    {"wPP\r", true},    {"wH\r", false},
       {"wP\r", false}, {"w\x1b", false}, {"wPH\x1b", false},
   };
   for (const auto& c : cases) {
@@ -229,7 +248,11 @@ TEST(ConfirmExit, LeavesTheClosingHintAndTheFileUntouched) {
   SetupRun run(record);
   // Changes in every menu, none saved.
   const auto result = run.Run(platform::Script()
-                                  .Keys("o\rP\r" "u\rP\r" "uP\rPPP\r" "oP\r\r" "oPPP\rNowa notatka\r")
+                                  .Keys("o\rP\r"
+                                        "u\rP\r"
+                                        "uP\rPPP\r"
+                                        "oP\r\r"
+                                        "oPPP\rNowa notatka\r")
                                   .After(50)
                                   .Move(8, 8)
                                   .After(50)
@@ -264,8 +287,7 @@ TEST(SetupStart, MissingOrShortFileEndsWithTheRuntimeErrorBeforeAnyScreen) {
     const auto result = run.Run("o\r");
     EXPECT_EQ(result.exitCode, c.code);
     EXPECT_NE(result.errorOutput.find(c.report), std::string::npos) << result.errorOutput;
-    for (int row = 1; row <= 25; ++row)
-      EXPECT_EQ(Row(row).find('\xB1'), std::string::npos) << "row " << row;
+    for (int row = 1; row <= 25; ++row) EXPECT_EQ(Row(row).find('\xB1'), std::string::npos) << "row " << row;
     EXPECT_EQ(platform::MouseDriverCalls(), 0);
   }
 }

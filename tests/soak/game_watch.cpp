@@ -81,7 +81,8 @@ void GameWatch::SleepUntil(int64_t deadlineMs) {
 
 void GameWatch::Fail(const std::string& what) {
   if (failures_.size() < 20)
-    failures_.push_back(what + " (word " + std::to_string(game.wordNumber) + ", at " + std::to_string(NowMs()) + " ms)");
+    failures_.push_back(what + " (word " + std::to_string(game.wordNumber) + ", at " + std::to_string(NowMs()) +
+                        " ms)");
   else if (failures_.size() == 20)
     failures_.push_back("...");
 }
@@ -99,7 +100,8 @@ void GameWatch::CheckPlayer(int player, const GameState& before) {
     Fail(who() + "board is not 25 different numbers from 1 to 90");
   const bool newBoard =
       !std::equal(BoardNumbers(player, before), BoardNumbers(player, before) + 25, BoardNumbers(player));
-  if (newBoard && Dealt(game, player) && !FreshMarks(game, player)) Fail(who() + "new board without exactly the pre-marked cells");
+  if (newBoard && Dealt(game, player) && !FreshMarks(game, player))
+    Fail(who() + "new board without exactly the pre-marked cells");
   const bool countersChanged = Money(player, before) != Money(player) || Bonus(player, before) != Bonus(player) ||
                                RedBalls(player, before) != RedBalls(player);
   if ((boardChanged || countersChanged) && game.currentPlayer != player && before.currentPlayer != player)

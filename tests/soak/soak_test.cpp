@@ -69,9 +69,8 @@ struct Totals {
 };
 
 void Report(const char* program, const Totals& t) {
-  std::cout << "soak " << program << ": " << t.runs << " runs, " << t.tournaments << " tournaments ("
-            << t.toWord20 << " to word 20), " << t.words << " words, " << t.inputs << " inputs, "
-            << t.failures << " failures\n";
+  std::cout << "soak " << program << ": " << t.runs << " runs, " << t.tournaments << " tournaments (" << t.toWord20
+            << " to word 20), " << t.words << " words, " << t.inputs << " inputs, " << t.failures << " failures\n";
 }
 
 TEST(Soak, VyxTournamentsUnderRandomInput) {
@@ -89,8 +88,8 @@ TEST(Soak, VyxTournamentsUnderRandomInput) {
   Totals totals;
   std::mt19937 random(20261222);
   for (const auto& o : runs) {
-    SCOPED_TRACE(testing::Message() << "control " << o.controlMode << ", players " << o.playersMode
-                                    << ", level " << o.wordLevel << ", strength " << o.computerIq);
+    SCOPED_TRACE(testing::Message() << "control " << o.controlMode << ", players " << o.playersMode << ", level "
+                                    << o.wordLevel << ", strength " << o.computerIq);
     TestFolder folder(kGameFiles);
     folder.WriteFile("SETUP.GRA", Settings(o.controlMode, o.playersMode, o.wordLevel, o.computerIq));
     auto input = VyxMonkey(random, 150);
@@ -104,7 +103,8 @@ TEST(Soak, VyxTournamentsUnderRandomInput) {
       ++totals.failures;
     }
     EXPECT_EQ(result.exitCode, 0) << result.errorOutput;
-    ExpectVyxRecord(folder.ReadFile("SETUP.GRA"), RecordFrom(Settings(o.controlMode, o.playersMode, o.wordLevel, o.computerIq)));
+    ExpectVyxRecord(folder.ReadFile("SETUP.GRA"),
+                    RecordFrom(Settings(o.controlMode, o.playersMode, o.wordLevel, o.computerIq)));
     for (const auto& failure : watch.Failures()) ADD_FAILURE() << failure;
     totals.failures += static_cast<long>(watch.Failures().size()) + (result.exitCode != 0);
     ++totals.runs;

@@ -8,15 +8,24 @@
 
 const char* FileOpName(FileOp op) {
   switch (op) {
-    case FileOp::Open: return "open";
-    case FileOp::Read: return "read";
-    case FileOp::Write: return "write";
-    case FileOp::Sync: return "sync";
-    case FileOp::Truncate: return "truncate";
-    case FileOp::Close: return "close";
-    case FileOp::Rename: return "rename";
-    case FileOp::Unlink: return "unlink";
-    case FileOp::Access: return "access";
+    case FileOp::Open:
+      return "open";
+    case FileOp::Read:
+      return "read";
+    case FileOp::Write:
+      return "write";
+    case FileOp::Sync:
+      return "sync";
+    case FileOp::Truncate:
+      return "truncate";
+    case FileOp::Close:
+      return "close";
+    case FileOp::Rename:
+      return "rename";
+    case FileOp::Unlink:
+      return "unlink";
+    case FileOp::Access:
+      return "access";
   }
   return "?";
 }

@@ -3,11 +3,11 @@
 #include <stdexcept>
 
 #include "game_state.h"
-#include "player_fields.h"
 #include "platform/graphics.h"
 #include "platform/keyboard.h"
 #include "platform/random.h"
 #include "platform/raster.h"
+#include "player_fields.h"
 
 void WatchedDevice::Poll(int maxWaitMs) {
   limits_.Step(NowMs());
@@ -25,8 +25,7 @@ void WatchedDevice::SleepUntil(int64_t deadlineMs) {
   HeadlessDevice::SleepUntil(deadlineMs);
 }
 
-RunResult RunOnGraphics(platform::HeadlessDevice& device, const std::function<void()>& body,
-                        uint64_t seed) {
+RunResult RunOnGraphics(platform::HeadlessDevice& device, const std::function<void()>& body, uint64_t seed) {
   return RunHeadless(
       device,
       [&] {
@@ -62,8 +61,7 @@ StepRun RunStep(platform::HeadlessDevice& device, const std::function<void()>& s
   return run;
 }
 
-bool ShowsText(const Picture& picture, int x, int y, int colour, std::string_view text, int font,
-               int size) {
+bool ShowsText(const Picture& picture, int x, int y, int colour, std::string_view text, int font, int size) {
   std::vector<std::pair<int, int>> pixels;
   platform::HeadlessDevice device;
   int16_t driver = 0, mode = 0;

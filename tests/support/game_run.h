@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "headless_run.h"
-#include "run_limits.h"
 #include "platform/headless/headless_device.h"
+#include "run_limits.h"
 
 class WatchedDevice : public platform::HeadlessDevice {
  public:
@@ -33,8 +33,7 @@ struct StopRun {};
 
 // One program run: graphics started with game.graphDriver/graphMode, then `body`.
 // GameState is left as the test set it.
-RunResult RunOnGraphics(platform::HeadlessDevice& device, const std::function<void()>& body,
-                        uint64_t seed = 1);
+RunResult RunOnGraphics(platform::HeadlessDevice& device, const std::function<void()>& body, uint64_t seed = 1);
 
 using Picture = std::array<std::array<uint8_t, 640>, 480>;
 Picture CurrentPicture();

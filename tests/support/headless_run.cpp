@@ -4,8 +4,7 @@
 
 #include "platform/program.h"
 
-RunResult RunHeadless(platform::HeadlessDevice& device, const std::function<void()>& body,
-                      uint64_t seed) {
+RunResult RunHeadless(platform::HeadlessDevice& device, const std::function<void()>& body, uint64_t seed) {
   RunResult result;
   device.SetSeed(seed);
   testing::internal::CaptureStderr();

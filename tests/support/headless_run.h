@@ -11,5 +11,4 @@ struct RunResult {
 };
 
 // Runs `body` as a program on `device` (Randomize gets `seed`), with standard error captured.
-RunResult RunHeadless(platform::HeadlessDevice& device, const std::function<void()>& body,
-                      uint64_t seed = 1);
+RunResult RunHeadless(platform::HeadlessDevice& device, const std::function<void()>& body, uint64_t seed = 1);

@@ -90,7 +90,8 @@ MonkeyInput SetupMonkey(std::mt19937& random, int keys) {
     } else if (roll < 450) {
       input.script.Extended((random() % 2) ? platform::kScanUp : platform::kScanDown);
     } else {  // a click on the menu bar or elsewhere
-      input.script.Click(static_cast<int>(random() % 640), (random() % 3) ? 8 : static_cast<int>(random() % 200), 5);
+      input.script.Click(static_cast<int>(random() % 640), (random() % 3) ? 8 : static_cast<int>(random() % 200),
+                         5);
     }
     ++input.inputs;
   }

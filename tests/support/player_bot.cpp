@@ -27,7 +27,7 @@ void PlayerBot::OnInputPoll() {
 // Money grows only by a full line's payment (the bonus with its 1000 moves into it);
 // the bonus grows by 100 or 1000; red balls only drop, one at a time, never below 0.
 void PlayerBot::OnStep() {
-  const int16_t now[7] = {game.money1, game.money2, game.bonus1,   game.bonus2,
+  const int16_t now[7] = {game.money1,    game.money2,    game.bonus1,    game.bonus2,
                           game.redBalls1, game.redBalls2, game.wordNumber};
   if (!counting_) {
     counting_ = game.wordNumber == 1 && game.redBalls1 == 3 && game.redBalls2 == 3;
@@ -35,8 +35,7 @@ void PlayerBot::OnStep() {
   } else {
     int playersChanged = 0;
     for (int p = 0; p < 2; ++p) {
-      const int money = now[p] - last_[p], bonus = now[2 + p] - last_[2 + p],
-                red = now[4 + p] - last_[4 + p];
+      const int money = now[p] - last_[p], bonus = now[2 + p] - last_[2 + p], red = now[4 + p] - last_[4 + p];
       const std::string who = "player " + std::to_string(p + 1) + " in word " + std::to_string(now[6]);
       if (money != 0 && !(last_[2 + p] >= 1000 && money == last_[2 + p] && now[2 + p] == 0))
         seen_.faults.push_back(who + ": money moved by " + std::to_string(money));

@@ -11,9 +11,9 @@
 
 // What the bot saw of the game, step by step.
 struct Observed {
-  std::vector<std::string> faults;          // broken money, bonus and red-ball rules
-  std::map<int, int> firstPlayerOfWord;     // word number -> currentPlayer at its first poll
-  int quitPlayer = 0;                       // currentPlayer when ESC was typed
+  std::vector<std::string> faults;       // broken money, bonus and red-ball rules
+  std::map<int, int> firstPlayerOfWord;  // word number -> currentPlayer at its first poll
+  int quitPlayer = 0;                    // currentPlayer when ESC was typed
   int lastWord = 0;
 };
 

@@ -12,8 +12,7 @@ class ProbeProcess {
  public:
   // Runs `program mode` in `folder`; the program alone when `mode` is empty.
   // Standard error is kept for ErrorOutput.
-  ProbeProcess(const std::filesystem::path& program, const std::string& mode,
-               const std::filesystem::path& folder);
+  ProbeProcess(const std::filesystem::path& program, const std::string& mode, const std::filesystem::path& folder);
   // Runs `command` (the program, found on PATH, then its arguments; no shell) in `folder`.
   ProbeProcess(const std::vector<std::string>& command, const std::filesystem::path& folder);
   ~ProbeProcess();  // kills the probe if it still runs

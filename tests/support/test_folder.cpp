@@ -7,7 +7,6 @@
 #include <sstream>
 #include <stdexcept>
 
-
 namespace fs = std::filesystem;
 
 TestFolder::TestFolder(const std::vector<std::string>& gameFiles) : previous_(fs::current_path()) {

@@ -10,6 +10,6 @@ void ExpectTestLabel(std::string_view label, std::string_view what) {
   if (!labels) return;
   const std::string list = std::string(",") + labels + ",";
   if (list.find("," + std::string(label) + ",") == std::string::npos)
-    ADD_FAILURE() << "this test starts " << what << " but is not labelled " << label
-                  << " (its labels: \"" << labels << "\"); add LABELS " << label << " to its vyx_add_test";
+    ADD_FAILURE() << "this test starts " << what << " but is not labelled " << label << " (its labels: \""
+                  << labels << "\"); add LABELS " << label << " to its vyx_add_test";
 }

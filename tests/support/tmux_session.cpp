@@ -5,8 +5,8 @@
 #include <unistd.h>
 
 #include <atomic>
-#include <fstream>
 #include <cstdio>
+#include <fstream>
 #include <stdexcept>
 #include <thread>
 
@@ -53,8 +53,10 @@ bool Succeeded(const Output& out) { return WIFEXITED(out.status) && WEXITSTATUS(
 std::string ShellQuote(const std::string& text) {
   std::string quoted = "'";
   for (char c : text) {
-    if (c == '\'') quoted += "'\\''";
-    else quoted += c;
+    if (c == '\'')
+      quoted += "'\\''";
+    else
+      quoted += c;
   }
   return quoted + "'";
 }
@@ -91,14 +93,43 @@ TmuxSession::TmuxSession(const std::vector<std::string>& command, const std::fil
   statusFolder_ = pattern;
   // A dead pane keeps its last screen, with no message of tmux's own written
   // over it; no status line takes a row of the screen.
-  std::vector<std::string> args = {
-      "-u", "-f", "/dev/null", "-L", socket_, "start-server", ";",
-      "set-option", "-g", "remain-on-exit", "on", ";",
-      "set-option", "-g", "remain-on-exit-format", "", ";",
-      "set-option", "-g", "status", "off", ";",
-      "set-option", "-g", "default-terminal", options.terminal, ";",
-      "new-session", "-d", "-s", target_, "-x", std::to_string(options.columns),
-      "-y", std::to_string(options.rows), "-c", folder.string()};
+  std::vector<std::string> args = {"-u",
+                                   "-f",
+                                   "/dev/null",
+                                   "-L",
+                                   socket_,
+                                   "start-server",
+                                   ";",
+                                   "set-option",
+                                   "-g",
+                                   "remain-on-exit",
+                                   "on",
+                                   ";",
+                                   "set-option",
+                                   "-g",
+                                   "remain-on-exit-format",
+                                   "",
+                                   ";",
+                                   "set-option",
+                                   "-g",
+                                   "status",
+                                   "off",
+                                   ";",
+                                   "set-option",
+                                   "-g",
+                                   "default-terminal",
+                                   options.terminal,
+                                   ";",
+                                   "new-session",
+                                   "-d",
+                                   "-s",
+                                   target_,
+                                   "-x",
+                                   std::to_string(options.columns),
+                                   "-y",
+                                   std::to_string(options.rows),
+                                   "-c",
+                                   folder.string()};
   for (const auto& variable : options.environment) {
     args.push_back("-e");
     args.push_back(variable);
@@ -108,8 +139,8 @@ TmuxSession::TmuxSession(const std::vector<std::string>& command, const std::fil
   const std::string status = (statusFolder_ / "status").string();
   std::string commandLine;
   for (const auto& word : command) commandLine += ShellQuote(word) + " ";
-  args.push_back(commandLine + "; echo $? > " + ShellQuote(status + ".new") +
-                 " && mv " + ShellQuote(status + ".new") + " " + ShellQuote(status));
+  args.push_back(commandLine + "; echo $? > " + ShellQuote(status + ".new") + " && mv " +
+                 ShellQuote(status + ".new") + " " + ShellQuote(status));
   if (!Succeeded(RunTmux(args))) {
     std::filesystem::remove_all(statusFolder_);
     throw std::runtime_error("tmux could not start " + command.front());
@@ -130,13 +161,9 @@ std::string TmuxSession::Tmux(const std::vector<std::string>& args) const {
   return out.text;
 }
 
-void TmuxSession::SendText(std::string_view text) {
-  Tmux({"send-keys", "-t", target_, "-l", std::string(text)});
-}
+void TmuxSession::SendText(std::string_view text) { Tmux({"send-keys", "-t", target_, "-l", std::string(text)}); }
 
-void TmuxSession::SendKey(std::string_view keyName) {
-  Tmux({"send-keys", "-t", target_, std::string(keyName)});
-}
+void TmuxSession::SendKey(std::string_view keyName) { Tmux({"send-keys", "-t", target_, std::string(keyName)}); }
 
 void TmuxSession::Paste(std::string_view text) {
   Tmux({"set-buffer", "-b", "vyx-paste", "--", std::string(text)});

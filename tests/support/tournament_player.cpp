@@ -19,7 +19,8 @@ std::string TournamentPlayer::Guess() const {
 }
 
 std::string TournamentPlayer::KeysNow() {
-  if (!platform::GraphicsActive()) return namesTyped_ < plan_.names.size() ? plan_.names[namesTyped_++] + "\r" : "";
+  if (!platform::GraphicsActive())
+    return namesTyped_ < plan_.names.size() ? plan_.names[namesTyped_++] + "\r" : "";
   if (GameScreenShown()) {
     if (DrawAsked()) return " ";
     if (game.wordNumber == plan_.quitAtWord && !quitDone_) {

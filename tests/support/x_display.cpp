@@ -47,8 +47,8 @@ XDisplay::XDisplay(int width, int height) {
     dup2(devNull, STDOUT_FILENO);
     dup2(devNull, STDERR_FILENO);
     const std::string fd = std::to_string(fds[1]);
-    execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", screen.c_str(), "-nolisten",
-           "tcp", "-noreset", static_cast<char*>(nullptr));
+    execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", screen.c_str(), "-nolisten", "tcp",
+           "-noreset", static_cast<char*>(nullptr));
     _exit(127);
   }
   close(fds[1]);
@@ -117,8 +117,8 @@ std::pair<int, int> XDisplay::IconSize(unsigned long window) {
 
 std::vector<uint32_t> XDisplay::Screenshot(const WindowRect& rect) {
   Display* display = Dpy(display_);
-  XImage* image = XGetImage(display, DefaultRootWindow(display), rect.x, rect.y, rect.width,
-                            rect.height, AllPlanes, ZPixmap);
+  XImage* image =
+      XGetImage(display, DefaultRootWindow(display), rect.x, rect.y, rect.width, rect.height, AllPlanes, ZPixmap);
   std::vector<uint32_t> pixels;
   if (!image) return pixels;
   pixels.reserve(static_cast<size_t>(rect.width) * rect.height);

@@ -44,8 +44,7 @@ TEST_F(Quit, TandNAnswerByKeyInEitherCaseOrByAClickOnTheirLetters) {
       {"click on N", KeyboardAndMouse, Script().Click(kNX, kRowTwoY), false},
       {"click on A", Mouse, Script().Click(kAX, kRowOneY), std::nullopt},
       {"click on Wyjdz", Mouse, Script().Click(360, 245), std::nullopt},
-      {"click on the word board, then on N", Mouse,
-       Script().Click(60, 60).After(100).Click(kNX, kRowTwoY), false},
+      {"click on the word board, then on N", Mouse, Script().Click(60, 60).After(100).Click(kNX, kRowTwoY), false},
       {"click on T in keyboard mode", Keyboard, Script().Click(kTX, kRowTwoY), std::nullopt},
   };
   for (const auto& c : cases) {

@@ -5,9 +5,9 @@
 
 #include "game_run.h"
 #include "game_state.h"
+#include "listed_scores.h"
 #include "mouse.h"
 #include "platform/mouse_driver.h"
-#include "listed_scores.h"
 #include "shell/tournament_result.h"
 #include "test_folder.h"
 

@@ -85,10 +85,10 @@ TEST_F(TerminalProbe, WithoutUtf8EveryCodeIsALineDrawingOrAsciiCell) {
   }
   EXPECT_EQ(rows[1], " !\"#$%&'()*+,-./0123456789:;<=>?");
   EXPECT_EQ(rows[3].substr(0, 31), "`abcdefghijklmnopqrstuvwxyz{|}~");
-  EXPECT_NE(rows[5].find("<>haax"), std::string::npos);         // 174 .. 179
-  EXPECT_EQ(rows[6].substr(4, 1), "q");                          // 196, a line
-  EXPECT_NE(rows[4].find("OUc}"), std::string::npos);            // 153 .. 156
-  EXPECT_NE(rows[7].find("~f~~vn2#"), std::string::npos);        // 247 .. 254
+  EXPECT_NE(rows[5].find("<>haax"), std::string::npos);    // 174 .. 179
+  EXPECT_EQ(rows[6].substr(4, 1), "q");                    // 196, a line
+  EXPECT_NE(rows[4].find("OUc}"), std::string::npos);      // 153 .. 156
+  EXPECT_NE(rows[7].find("~f~~vn2#"), std::string::npos);  // 247 .. 254
 }
 
 TEST_F(TerminalProbe, ColoursInSixteenOrEightTerminalColours) {
@@ -113,9 +113,11 @@ TEST_F(TerminalProbe, KeysArriveAsDosCodes) {
     const char* text;
     const char* codes;
   } batches[] = {
-      {{"Escape", "Up", "Down", "Left", "Right", "Home", "End", "PPage", "NPage", "IC", "DC"}, "",
+      {{"Escape", "Up", "Down", "Left", "Right", "Home", "End", "PPage", "NPage", "IC", "DC"},
+       "",
        "keys: 27 0 72 0 80 0 75 0 77 0 71 0 79 0 73 0 81 0 82 0 83"},
-      {{"F1", "F10", "BSpace", "Enter", "Tab", "C-a", "C-s", "C-z", "Space", "Escape"}, "x",
+      {{"F1", "F10", "BSpace", "Enter", "Tab", "C-a", "C-s", "C-z", "Space", "Escape"},
+       "x",
        "keys: 0 59 0 68 8 13 9 1 19 26 32 27 120"},
       {{}, "Tnąé▒", "keys: 84 110 97 130 177"},
   };

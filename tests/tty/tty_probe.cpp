@@ -57,8 +57,7 @@ void ProbeMain() {
     if (mouse) {
       int16_t x = 0, y = 0;
       MousePosition(x, y);
-      const std::string pointer =
-          "pointer " + Str(x) + " " + Str(y) + " " + Str(MouseButtonDown(1) ? 1 : 0);
+      const std::string pointer = "pointer " + Str(x) + " " + Str(y) + " " + Str(MouseButtonDown(1) ? 1 : 0);
       if (pointer != shownPointer) {
         GotoXY(1, 12);
         Write(pointer + "      ");

@@ -101,8 +101,8 @@ TEST_F(ZordanTerminal, SmallTerminalIsRefusedBeforeAnyFileIsTouched) {
     options.rows = rows;
     TmuxSession session(kZordan, folder_.Path(), options);
     EXPECT_EQ(session.WaitForExit(), 1);
-    const std::string expected = "ZORDAN: the terminal must be at least 80x25 (it is " +
-                                 std::to_string(columns) + "x" + std::to_string(rows) + ").\n";
+    const std::string expected = "ZORDAN: the terminal must be at least 80x25 (it is " + std::to_string(columns) +
+                                 "x" + std::to_string(rows) + ").\n";
     EXPECT_EQ(session.Capture().substr(0, expected.size()), expected) << session.Capture();
     EXPECT_EQ(session.Capture().find(kQuestion), std::string::npos);
     EXPECT_TRUE(fs::is_empty(folder_.Path()));
@@ -136,8 +136,8 @@ TEST_F(ZordanTerminal, TerminalsThatCannotPlaceTheCursorAreRefused) {
     SCOPED_TRACE(c.terminal);
     TmuxSession session(kZordan, folder_.Path(), TmuxOptions::OfTerminal(c.terminal));
     EXPECT_EQ(session.WaitForExit(), 1);
-    EXPECT_EQ(session.Capture(), "ZORDAN: this terminal type (TERM) " + std::string(c.why) + ".\n" +
-                                     std::string(24, '\n'));
+    EXPECT_EQ(session.Capture(),
+              "ZORDAN: this terminal type (TERM) " + std::string(c.why) + ".\n" + std::string(24, '\n'));
     EXPECT_TRUE(fs::is_empty(folder_.Path()));
   }
 }

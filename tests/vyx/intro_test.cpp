@@ -31,14 +31,13 @@ TEST_P(TitleSkip, EnterEndsTheTitleAtTheNextSkipCheckOtherKeysAreDropped) {
   EXPECT_LE(run.Device().NowMs(), skip.menuAtMs + 10);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Checks, TitleSkip,
-    testing::Values(Skip{0, 13, 1000}, Skip{1500, 13, 2000}, Skip{2999, 13, 3000},
-                    Skip{3010, 13, 5000}, Skip{7000, 13, 8000},
-                    Skip{8500, 13, 9000},    // during the white frame: seen after it
-                    Skip{9500, 13, 10800},   // during the black frame and its wait
-                    Skip{11000, 13, 11400}, Skip{11700, 13, 12000},
-                    Skip{0, 'x', kTitleMs}, Skip{0, 27, kTitleMs}, Skip{5000, ' ', kTitleMs}));
+INSTANTIATE_TEST_SUITE_P(Checks, TitleSkip,
+                         testing::Values(Skip{0, 13, 1000}, Skip{1500, 13, 2000}, Skip{2999, 13, 3000},
+                                         Skip{3010, 13, 5000}, Skip{7000, 13, 8000},
+                                         Skip{8500, 13, 9000},   // during the white frame: seen after it
+                                         Skip{9500, 13, 10800},  // during the black frame and its wait
+                                         Skip{11000, 13, 11400}, Skip{11700, 13, 12000}, Skip{0, 'x', kTitleMs},
+                                         Skip{0, 27, kTitleMs}, Skip{5000, ' ', kTitleMs}));
 
 TEST(Title, WithoutAKeyTheMenuComesAfterFifteenSeconds) {
   VyxRun run;

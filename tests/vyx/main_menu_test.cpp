@@ -63,18 +63,18 @@ TEST_P(MenuKey, OpensItsEntryUnlessTheModeIsMouse) {
   EXPECT_EQ(CurrentScreen(run.Device()), c.then);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Keys, MenuKey,
-    testing::Values(KeyCase{0, 'a', Screen::NameEntry}, KeyCase{0, 'A', Screen::NameEntry},
-                    KeyCase{0, 'b', Screen::SettingsMenu}, KeyCase{0, 'B', Screen::SettingsMenu},
-                    KeyCase{0, 'c', Screen::ScoreList}, KeyCase{0, 'C', Screen::ScoreList},
-                    KeyCase{0, 27, Screen::MainMenu}, KeyCase{0, 'x', Screen::MainMenu},
-                    KeyCase{0, 13, Screen::MainMenu},
-                    // Mouse mode never reads the keyboard here.
-                    KeyCase{1, 'a', Screen::MainMenu}, KeyCase{1, 'b', Screen::MainMenu},
-                    KeyCase{1, 'c', Screen::MainMenu}, KeyCase{1, 27, Screen::MainMenu},
-                    KeyCase{2, 'b', Screen::SettingsMenu}, KeyCase{2, 27, Screen::MainMenu},
-                    KeyCase{3, 'c', Screen::ScoreList}, KeyCase{255, 'a', Screen::NameEntry}));
+INSTANTIATE_TEST_SUITE_P(Keys, MenuKey,
+                         testing::Values(KeyCase{0, 'a', Screen::NameEntry}, KeyCase{0, 'A', Screen::NameEntry},
+                                         KeyCase{0, 'b', Screen::SettingsMenu},
+                                         KeyCase{0, 'B', Screen::SettingsMenu}, KeyCase{0, 'c', Screen::ScoreList},
+                                         KeyCase{0, 'C', Screen::ScoreList}, KeyCase{0, 27, Screen::MainMenu},
+                                         KeyCase{0, 'x', Screen::MainMenu}, KeyCase{0, 13, Screen::MainMenu},
+                                         // Mouse mode never reads the keyboard here.
+                                         KeyCase{1, 'a', Screen::MainMenu}, KeyCase{1, 'b', Screen::MainMenu},
+                                         KeyCase{1, 'c', Screen::MainMenu}, KeyCase{1, 27, Screen::MainMenu},
+                                         KeyCase{2, 'b', Screen::SettingsMenu}, KeyCase{2, 27, Screen::MainMenu},
+                                         KeyCase{3, 'c', Screen::ScoreList},
+                                         KeyCase{255, 'a', Screen::NameEntry}));
 
 struct ClickCase {
   int x, y;
@@ -121,7 +121,14 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(MainMenu, AClickCountsWhereTheButtonWentDownNotWhereItWasLetGo) {
   VyxRun run(RecordWithControlMode(1));
   platform::Script script = SkipTitle();
-  script.At(kInMenuMs).Move(kMenuX, kExitY).After(20).Press().After(100).Move(kMenuX, kSettingsY).After(100).Release();
+  script.At(kInMenuMs)
+      .Move(kMenuX, kExitY)
+      .After(20)
+      .Press()
+      .After(100)
+      .Move(kMenuX, kSettingsY)
+      .After(100)
+      .Release();
   EXPECT_EQ(run.Run(script).exitCode, 0);
   EXPECT_EQ(run.Device().NowMs(), kInMenuMs + 220) << "left at the release";
 }
@@ -145,10 +152,18 @@ TEST(MainMenu, EachEntryComesBackToTheMenu) {
   const Case cases[] = {
       {"settings", SkipTitle().At(kInMenuMs).Keys("b\x1b")},
       {"score list by key", SkipTitle().At(kInMenuMs).Key('c').At(3000).Key('x')},
-      {"score list by click", PointAndClick(SkipTitle().At(kInMenuMs), kMenuX, kScoreListY).At(3000).Click(10, 10)},
+      {"score list by click",
+       PointAndClick(SkipTitle().At(kInMenuMs), kMenuX, kScoreListY).At(3000).Click(10, 10)},
       // Random letters need no word list. The first guess is left through the quit question.
-      {"tournament", SkipTitle().At(kInMenuMs).Keys("bad\x1b").Key('a').Keys("Ala\rOla\r")
-                         .At(30'000).Key(27).At(31'000).Key('t')},
+      {"tournament", SkipTitle()
+                         .At(kInMenuMs)
+                         .Keys("bad\x1b")
+                         .Key('a')
+                         .Keys("Ala\rOla\r")
+                         .At(30'000)
+                         .Key(27)
+                         .At(31'000)
+                         .Key('t')},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.entry);

@@ -48,8 +48,11 @@ void ExpectMenuScreen(platform::HeadlessDevice& device, const std::vector<Line>&
 TEST(SettingsMenu, TopMenuScreen) {
   VyxRun run;
   run.Stop(SkipTitle().At(kInMenuMs).Key('b'));
-  ExpectMenuScreen(run.Device(), {{7, "Co chcesz ustawic ?:"}, {9, "A - Poziom trudnosci"},
-                                  {10, "B - Liczba graczy"}, {11, "C - IQ komputera"}, {12, "ESC - Powrot"}});
+  ExpectMenuScreen(run.Device(), {{7, "Co chcesz ustawic ?:"},
+                                  {9, "A - Poziom trudnosci"},
+                                  {10, "B - Liczba graczy"},
+                                  {11, "C - IQ komputera"},
+                                  {12, "ESC - Powrot"}});
 }
 
 // A line with the check mark (code 251) at `column`.
@@ -66,31 +69,65 @@ TEST(SettingsMenu, SubMenuScreensMarkTheCurrentValue) {
     std::vector<Line> lines;
   };
   const Case cases[] = {
-      {'a', Options(0, 0, 1, 0),
-       {{8, "Jakie maja byc hasla ?:"}, {10, "A - Latwe"}, {11, Marked("B - Trudne", 46)},
-        {12, "C - Latwe+trudne"}, {13, "D - Nieokreslone"}, {14, "ESC - Powrot"}}},
-      {'a', Options(0, 0, 3, 0),
-       {{8, "Jakie maja byc hasla ?:"}, {10, "A - Latwe"}, {11, "B - Trudne"}, {12, "C - Latwe+trudne"},
-        {13, Marked("D - Nieokreslone", 46)}, {14, "ESC - Powrot"}}},
-      {'b', Options(0, 0, 0, 0),
-       {{8, "Kto z kim ma grac ?:"}, {10, Marked("A - Gracz kontra Gracz", 52)},
-        {11, "B - Gracz kontra Komputer"}, {12, "ESC - Powrot"}}},
-      {'b', Options(0, 1, 0, 0),
-       {{8, "Kto z kim ma grac ?:"}, {10, "A - Gracz kontra Gracz"},
-        {11, Marked("B - Gracz kontra Komputer", 52)}, {12, "ESC - Powrot"}}},
-      {'c', Options(0, 0, 0, 2),
-       {{8, "Jaki ma byc komputer w grze ?:"}, {10, "A - Kiepski"}, {11, "B - Dobry"},
-        {12, Marked("C - Bardzo dobry", 46)}, {13, "D - SUPER !"}, {14, "ESC - Powrot"}}},
-      // Values outside the list (a hand-edited file): no mark anywhere.
-      {'a', Options(0, 0, 4, 0),
-       {{8, "Jakie maja byc hasla ?:"}, {10, "A - Latwe"}, {11, "B - Trudne"}, {12, "C - Latwe+trudne"},
-        {13, "D - Nieokreslone"}, {14, "ESC - Powrot"}}},
-      {'b', Options(0, 2, 0, 0),
-       {{8, "Kto z kim ma grac ?:"}, {10, "A - Gracz kontra Gracz"}, {11, "B - Gracz kontra Komputer"},
+      {'a',
+       Options(0, 0, 1, 0),
+       {{8, "Jakie maja byc hasla ?:"},
+        {10, "A - Latwe"},
+        {11, Marked("B - Trudne", 46)},
+        {12, "C - Latwe+trudne"},
+        {13, "D - Nieokreslone"},
+        {14, "ESC - Powrot"}}},
+      {'a',
+       Options(0, 0, 3, 0),
+       {{8, "Jakie maja byc hasla ?:"},
+        {10, "A - Latwe"},
+        {11, "B - Trudne"},
+        {12, "C - Latwe+trudne"},
+        {13, Marked("D - Nieokreslone", 46)},
+        {14, "ESC - Powrot"}}},
+      {'b',
+       Options(0, 0, 0, 0),
+       {{8, "Kto z kim ma grac ?:"},
+        {10, Marked("A - Gracz kontra Gracz", 52)},
+        {11, "B - Gracz kontra Komputer"},
         {12, "ESC - Powrot"}}},
-      {'c', Options(0, 0, 0, 255),
-       {{8, "Jaki ma byc komputer w grze ?:"}, {10, "A - Kiepski"}, {11, "B - Dobry"},
-        {12, "C - Bardzo dobry"}, {13, "D - SUPER !"}, {14, "ESC - Powrot"}}},
+      {'b',
+       Options(0, 1, 0, 0),
+       {{8, "Kto z kim ma grac ?:"},
+        {10, "A - Gracz kontra Gracz"},
+        {11, Marked("B - Gracz kontra Komputer", 52)},
+        {12, "ESC - Powrot"}}},
+      {'c',
+       Options(0, 0, 0, 2),
+       {{8, "Jaki ma byc komputer w grze ?:"},
+        {10, "A - Kiepski"},
+        {11, "B - Dobry"},
+        {12, Marked("C - Bardzo dobry", 46)},
+        {13, "D - SUPER !"},
+        {14, "ESC - Powrot"}}},
+      // Values outside the list (a hand-edited file): no mark anywhere.
+      {'a',
+       Options(0, 0, 4, 0),
+       {{8, "Jakie maja byc hasla ?:"},
+        {10, "A - Latwe"},
+        {11, "B - Trudne"},
+        {12, "C - Latwe+trudne"},
+        {13, "D - Nieokreslone"},
+        {14, "ESC - Powrot"}}},
+      {'b',
+       Options(0, 2, 0, 0),
+       {{8, "Kto z kim ma grac ?:"},
+        {10, "A - Gracz kontra Gracz"},
+        {11, "B - Gracz kontra Komputer"},
+        {12, "ESC - Powrot"}}},
+      {'c',
+       Options(0, 0, 0, 255),
+       {{8, "Jaki ma byc komputer w grze ?:"},
+        {10, "A - Kiepski"},
+        {11, "B - Dobry"},
+        {12, "C - Bardzo dobry"},
+        {13, "D - SUPER !"},
+        {14, "ESC - Powrot"}}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << "sub-menu " << c.key << ", options " << int(c.record.playersMode) << " "
@@ -126,15 +163,14 @@ TEST_P(SettingsKeys, ChooseAndComeBackToTheTopMenu) {
   EXPECT_EQ(record.computerIq, c.computerIq);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Tables, SettingsKeys,
-    testing::Values(Choice{"", 1, 2, 3}, Choice{"aa", 1, 0, 3}, Choice{"AB", 1, 1, 3}, Choice{"ac", 1, 2, 3},
-                    Choice{"aD", 1, 3, 3}, Choice{"a\x1b", 1, 2, 3}, Choice{"ba", 0, 2, 3},
-                    Choice{"Bb", 1, 2, 3},
-                    Choice{"bcdx\x1b", 1, 2, 3},  // c and d are not in the players' table
-                    Choice{"ca", 1, 2, 0}, Choice{"cb", 1, 2, 1}, Choice{"Cc", 1, 2, 2},
-                    Choice{"xd\rba", 0, 2, 3},  // keys outside the top menu's table
-                    Choice{"aabacb", 0, 0, 1}));
+INSTANTIATE_TEST_SUITE_P(Tables, SettingsKeys,
+                         testing::Values(Choice{"", 1, 2, 3}, Choice{"aa", 1, 0, 3}, Choice{"AB", 1, 1, 3},
+                                         Choice{"ac", 1, 2, 3}, Choice{"aD", 1, 3, 3}, Choice{"a\x1b", 1, 2, 3},
+                                         Choice{"ba", 0, 2, 3}, Choice{"Bb", 1, 2, 3},
+                                         Choice{"bcdx\x1b", 1, 2, 3},  // c and d are not in the players' table
+                                         Choice{"ca", 1, 2, 0}, Choice{"cb", 1, 2, 1}, Choice{"Cc", 1, 2, 2},
+                                         Choice{"xd\rba", 0, 2, 3},  // keys outside the top menu's table
+                                         Choice{"aabacb", 0, 0, 1}));
 
 // A click at a text cell: the driver reports 8 units per cell, the cell's corner.
 void ClickCell(platform::Script& script, int column, int row) {
@@ -174,15 +210,15 @@ TEST_P(SettingsClicks, HitTheLinesOnTheirMouseRowsBetweenColumns25And43) {
 
 INSTANTIATE_TEST_SUITE_P(
     Tables, SettingsClicks,
-    testing::Values(Clicks{"nothing", 1, {}, 0, 2, 0},
-                    Clicks{"word level B", 1, {{25, 8}, {43, 10}}, 0, 1, 0},
-                    Clicks{"word level A, D at columns 24 and 44 miss", 1, {{25, 8}, {24, 12}, {44, 12}, {25, 9}}, 0, 0, 0},
-                    Clicks{"word level ESC", 1, {{40, 8}, {40, 13}}, 0, 2, 0},
-                    Clicks{"players B", 1, {{30, 9}, {30, 10}}, 1, 2, 0},
-                    Clicks{"players row 12 misses", 1, {{30, 9}, {30, 12}, {30, 11}}, 0, 2, 0},
-                    Clicks{"strength D", 1, {{30, 10}, {30, 12}}, 0, 2, 3},
-                    Clicks{"title rows miss", 1, {{30, 6}, {30, 7}, {30, 12}, {24, 8}, {44, 8}}, 0, 2, 0},
-                    Clicks{"KeyboardAndMouse", 2, {{30, 10}, {30, 9}, {30, 8}, {30, 10}}, 0, 1, 0}));
+    testing::Values(
+        Clicks{"nothing", 1, {}, 0, 2, 0}, Clicks{"word level B", 1, {{25, 8}, {43, 10}}, 0, 1, 0},
+        Clicks{"word level A, D at columns 24 and 44 miss", 1, {{25, 8}, {24, 12}, {44, 12}, {25, 9}}, 0, 0, 0},
+        Clicks{"word level ESC", 1, {{40, 8}, {40, 13}}, 0, 2, 0},
+        Clicks{"players B", 1, {{30, 9}, {30, 10}}, 1, 2, 0},
+        Clicks{"players row 12 misses", 1, {{30, 9}, {30, 12}, {30, 11}}, 0, 2, 0},
+        Clicks{"strength D", 1, {{30, 10}, {30, 12}}, 0, 2, 3},
+        Clicks{"title rows miss", 1, {{30, 6}, {30, 7}, {30, 12}, {24, 8}, {44, 8}}, 0, 2, 0},
+        Clicks{"KeyboardAndMouse", 2, {{30, 10}, {30, 9}, {30, 8}, {30, 10}}, 0, 1, 0}));
 
 TEST(SettingsMenu, KeyboardAndMouseTakesKeysAndClicksOnEveryScreen) {
   VyxRun run(Options(2, 0, 0, 0));

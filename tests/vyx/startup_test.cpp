@@ -87,15 +87,32 @@ TEST(StartUp, KeyboardModeNeverCallsTheMouseDriverOverAWholeRun) {
   VyxRun run(RecordWithControlMode(0));
   run.Device().SetPointerPresent(false);
   platform::Script script;
-  script.At(500).Key('x')  // dropped by the title's first skip check
-      .At(1500).Key(13)
+  script.At(500)
+      .Key('x')  // dropped by the title's first skip check
+      .At(1500)
+      .Key(13)
       // Every screen of the settings menu: random letters, strength "Bardzo dobry".
-      .At(2000).Keys("bad").Keys("b\x1b").Keys("cc\x1b")
-      .At(4000).Key('c').At(5000).Key(' ')  // the score list and back
-      .At(6000).Click(kMenuX, kStartY)      // no mouse in this mode
+      .At(2000)
+      .Keys("bad")
+      .Keys("b\x1b")
+      .Keys("cc\x1b")
+      .At(4000)
+      .Key('c')
+      .At(5000)
+      .Key(' ')  // the score list and back
+      .At(6000)
+      .Click(kMenuX, kStartY)  // no mouse in this mode
       // A tournament, left at its first guess.
-      .At(7000).Key('a').At(7500).Keys("Ala\rOla\r").At(30000).Key(27).At(31000).Key('t')
-      .At(33000).Key(27);
+      .At(7000)
+      .Key('a')
+      .At(7500)
+      .Keys("Ala\rOla\r")
+      .At(30000)
+      .Key(27)
+      .At(31000)
+      .Key('t')
+      .At(33000)
+      .Key(27);
   EXPECT_EQ(run.Run(script).exitCode, 0);
   EXPECT_EQ(platform::MouseDriverCalls(), 0);
   const GameSettings record = run.FileRecord();

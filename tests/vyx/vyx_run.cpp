@@ -132,11 +132,23 @@ Screen CurrentScreen(platform::HeadlessDevice& device) {
 
 void PrintTo(Screen screen, std::ostream* out) {
   switch (screen) {
-    case Screen::MainMenu: *out << "the main menu"; return;
-    case Screen::ScoreList: *out << "the score list"; return;
-    case Screen::SettingsMenu: *out << "the settings menu"; return;
-    case Screen::NameEntry: *out << "the name entry"; return;
-    case Screen::TextOther: *out << "another text screen"; return;
-    case Screen::GraphicsOther: *out << "another picture"; return;
+    case Screen::MainMenu:
+      *out << "the main menu";
+      return;
+    case Screen::ScoreList:
+      *out << "the score list";
+      return;
+    case Screen::SettingsMenu:
+      *out << "the settings menu";
+      return;
+    case Screen::NameEntry:
+      *out << "the name entry";
+      return;
+    case Screen::TextOther:
+      *out << "another text screen";
+      return;
+    case Screen::GraphicsOther:
+      *out << "another picture";
+      return;
   }
 }

@@ -208,8 +208,8 @@ TEST_F(VyxWindow, NoOpenGlLibraryIsMappedWhileTheMenuShows) {
   int lines = 0;
   while (std::getline(maps, line)) {
     ++lines;
-    for (const char* library : {"libGL", "libEGL", "libOpenGL", "libglapi", "_dri.so", "libLLVM", "libgallium",
-                                "swrast", "vulkan"})
+    for (const char* library :
+         {"libGL", "libEGL", "libOpenGL", "libglapi", "_dri.so", "libLLVM", "libgallium", "swrast", "vulkan"})
       if (line.find(library) != std::string::npos) mapped.insert(line.substr(line.rfind(' ') + 1));
   }
   EXPECT_GT(lines, 0);

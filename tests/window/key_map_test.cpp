@@ -85,14 +85,18 @@ TEST(WindowKeys, TypedTextGivesCodePage437Codes) {
       {"Z", "Z"},
       {" ", " "},
       {"ab", "ab"},
-      {"\xC4\x85", "a"},                 // ą
-      {"\xC5\x81", "L"},                 // Ł
-      {"\xC5\xBC\xC3\xB3", "zo"},        // żó
-      {"\xC3\xA4", "\x84"},              // ä, in the code page
-      {"\xE2\x82\xAC", ""},              // €, not in the code page
-      {"x\xE2\x82\xAC" "y", "xy"},
-      {"\xC4", ""},                      // cut short
-      {"\xFF" "a", "a"},                 // not UTF-8
+      {"\xC4\x85", "a"},           // ą
+      {"\xC5\x81", "L"},           // Ł
+      {"\xC5\xBC\xC3\xB3", "zo"},  // żó
+      {"\xC3\xA4", "\x84"},        // ä, in the code page
+      {"\xE2\x82\xAC", ""},        // €, not in the code page
+      {"x\xE2\x82\xAC"
+       "y",
+       "xy"},
+      {"\xC4", ""},  // cut short
+      {"\xFF"
+       "a",
+       "a"},  // not UTF-8
   };
   for (const auto& [utf8, codes] : cases) EXPECT_EQ(TranslateText(utf8), codes) << utf8;
 }

@@ -40,8 +40,8 @@ TEST(Scaler, EveryOutputPixelShowsThePicturePixelThePointerThereReports) {
     int width, height;
   };
   // Scale 1, 2 and 3 with bands, and fits below scale 1 in both directions.
-  for (const Case c : {Case{640, 480}, Case{700, 500}, Case{1300, 1000}, Case{1920, 1440}, Case{500, 300},
-                       Case{333, 400}})
+  for (const Case c :
+       {Case{640, 480}, Case{700, 500}, Case{1300, 1000}, Case{1920, 1440}, Case{500, 300}, Case{333, 400}})
     for (int bytes : {2, 3, 4}) {
       SCOPED_TRACE(testing::Message() << c.width << "x" << c.height << ", " << bytes << " bytes a pixel");
       const int pitch = c.width * bytes + 8;
@@ -87,7 +87,8 @@ TEST(Scaler, AChangedAreaRewritesOnlyTheOutputOverIt) {
   EXPECT_EQ(touched, 9 * 3);
   EXPECT_EQ(PixelAt(out, 1920 * 4, 4, 30, 60), colours[picture.pixels[20 * 640 + 10]]);
   EXPECT_EQ(PixelAt(out, 1920 * 4, 4, 38, 62), colours[picture.pixels[20 * 640 + 12]]);
-  const Rect none = platform::sdl_scaler::Scale(picture.rows.data(), {}, colours, place, {out.data(), 1920 * 4, 4});
+  const Rect none =
+      platform::sdl_scaler::Scale(picture.rows.data(), {}, colours, place, {out.data(), 1920 * 4, 4});
   EXPECT_EQ(none.w, 0);
 }
 

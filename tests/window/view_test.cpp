@@ -10,7 +10,7 @@ TEST(WindowView, StartScaleIsTheLargestThatFitsIn80PercentOfTheDesktop) {
   const struct {
     int width, height, scale;
   } cases[] = {
-      {320, 200, 1}, {640, 480, 1}, {1024, 768, 1}, {1920, 1080, 1},
+      {320, 200, 1},   {640, 480, 1},   {1024, 768, 1},  {1920, 1080, 1},
       {1600, 1200, 2}, {2560, 1440, 2}, {3840, 2160, 3},
   };
   for (const auto& c : cases) EXPECT_EQ(StartScale(c.width, c.height), c.scale) << c.width << "x" << c.height;
@@ -21,11 +21,9 @@ TEST(WindowView, PictureKeepsItsAspectWithIntegerScalesAndIsCentred) {
     int width, height;
     Rect rect;
   } cases[] = {
-      {640, 480, {0, 0, 640, 480}},
-      {1000, 800, {180, 160, 640, 480}},   // scale 2 does not fit: stays at 1
-      {1920, 1080, {320, 60, 1280, 960}},
-      {1280, 960, {0, 0, 1280, 960}},
-      {320, 480, {0, 120, 320, 240}},      // smaller than the picture: fitted
+      {640, 480, {0, 0, 640, 480}},       {1000, 800, {180, 160, 640, 480}},  // scale 2 does not fit: stays at 1
+      {1920, 1080, {320, 60, 1280, 960}}, {1280, 960, {0, 0, 1280, 960}},
+      {320, 480, {0, 120, 320, 240}},  // smaller than the picture: fitted
       {640, 240, {160, 0, 320, 240}},
   };
   for (const auto& c : cases) {
@@ -43,16 +41,17 @@ TEST(WindowView, OutputPixelsMapToPicturePixelsClampedToThePicture) {
   EXPECT_EQ(PictureFromOutput(rect, {321, 61}), (Point{0, 0}));
   EXPECT_EQ(PictureFromOutput(rect, {322, 63}), (Point{1, 1}));
   EXPECT_EQ(PictureFromOutput(rect, {1599, 1019}), (Point{639, 479}));
-  EXPECT_EQ(PictureFromOutput(rect, {0, 0}), (Point{0, 0}));            // letterbox
+  EXPECT_EQ(PictureFromOutput(rect, {0, 0}), (Point{0, 0}));  // letterbox
   EXPECT_EQ(PictureFromOutput(rect, {319, 59}), (Point{0, 0}));
   EXPECT_EQ(PictureFromOutput(rect, {1919, 1079}), (Point{639, 479}));
-  EXPECT_EQ(PictureFromOutput(rect, {-30, 2000}), (Point{0, 479}));      // outside the window
+  EXPECT_EQ(PictureFromOutput(rect, {-30, 2000}), (Point{0, 479}));  // outside the window
 }
 
 TEST(WindowView, PicturePixelsSurviveTheWayToTheOutputAndBack) {
   for (const auto& output : {Point{640, 480}, Point{1024, 768}, Point{1920, 1080}, Point{2000, 1500}}) {
     const Rect rect = PictureRect(output.x, output.y);
-    for (const Point p : {Point{0, 0}, Point{1, 1}, Point{320, 240}, Point{639, 0}, Point{17, 479}, Point{639, 479}})
+    for (const Point p :
+         {Point{0, 0}, Point{1, 1}, Point{320, 240}, Point{639, 0}, Point{17, 479}, Point{639, 479}})
       EXPECT_EQ(PictureFromOutput(rect, OutputFromPicture(rect, p)), p) << output.x << "x" << output.y;
   }
 }
@@ -69,8 +68,8 @@ TEST(WindowView, TextCoordinatesAreEightUnitsPerCell) {
   EXPECT_EQ(VirtualFromPicture({15, kTextTop + 31}, false), (Point{8, 8}));
   EXPECT_EQ(VirtualFromPicture({16, kTextTop + 32}, false), (Point{16, 16}));
   EXPECT_EQ(VirtualFromPicture({639, kTextTop + 399}, false), (Point{632, 192}));
-  EXPECT_EQ(VirtualFromPicture({5, 10}, false), (Point{0, 0}));          // band above
-  EXPECT_EQ(VirtualFromPicture({639, 479}, false), (Point{632, 192}));   // band below
+  EXPECT_EQ(VirtualFromPicture({5, 10}, false), (Point{0, 0}));         // band above
+  EXPECT_EQ(VirtualFromPicture({639, 479}, false), (Point{632, 192}));  // band below
   // A cell's corner goes to the middle of the cell and reads back as the corner.
   for (const Point cell : {Point{0, 0}, Point{8, 8}, Point{320, 96}, Point{632, 192}})
     EXPECT_EQ(VirtualFromPicture(PictureFromVirtual(cell, false), false), cell);

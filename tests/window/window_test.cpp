@@ -51,7 +51,8 @@ class WindowTest : public XvfbTest {
 
   // The window's picture becomes `expected`, pixel for pixel.
   void ExpectScreen(const std::vector<uint32_t>& expected, const std::string& what) {
-    const std::vector<uint32_t> shot = ShotWhen([&](const auto& picture) { return picture == expected; }, Ms(3000));
+    const std::vector<uint32_t> shot =
+        ShotWhen([&](const auto& picture) { return picture == expected; }, Ms(3000));
     if (shot == expected) return;
     ASSERT_EQ(shot.size(), expected.size()) << what;
     size_t differing = 0, first = 0;
@@ -74,20 +75,19 @@ TEST_F(WindowTest, KeysArriveAsDosCodesClicksInPixelsAndCloseRunsTheHandler) {
   EXPECT_NEAR(pointerY - rect_.y, 240, 8);
 
   Focus();
-  Tool({"xdotool", "key", "--delay", "20", "a", "shift+a", "Up", "Return", "BackSpace", "Escape",
-        "Tab", "F1", "F10", "ctrl+b", "Delete", "space"});
+  Tool({"xdotool", "key", "--delay", "20", "a", "shift+a", "Up", "Return", "BackSpace", "Escape", "Tab", "F1",
+        "F10", "ctrl+b", "Delete", "space"});
   // Polish letters arrive as their base letters; the euro sign is not in code page 437.
   Tool({"xdotool", "type", "--delay", "100", "\xC4\x85\xC5\x81\xE2\x82\xACz"});
   ASSERT_TRUE(probe_->WaitForLine("key 122"));
-  const std::vector<std::string> expected = {
-      "ready", "key 97", "key 65", "key 0", "key 72", "key 13", "key 8", "key 27", "key 9",
-      "key 0", "key 59", "key 0", "key 68", "key 2", "key 0", "key 83", "key 32",
-      "key 97", "key 76", "key 122"};
+  const std::vector<std::string> expected = {"ready",  "key 97", "key 65", "key 0",  "key 72", "key 13", "key 8",
+                                             "key 27", "key 9",  "key 0",  "key 59", "key 0",  "key 68", "key 2",
+                                             "key 0",  "key 83", "key 32", "key 97", "key 76", "key 122"};
   EXPECT_EQ(probe_->Lines(), expected);
 
   // The driver reports the button's state when polled, so the click is held a moment.
-  Tool({"xdotool", "mousemove", "--window", std::to_string(window_), "100", "200", "mousedown", "1",
-        "sleep", "0.1", "mouseup", "1"});
+  Tool({"xdotool", "mousemove", "--window", std::to_string(window_), "100", "200", "mousedown", "1", "sleep",
+        "0.1", "mouseup", "1"});
   EXPECT_TRUE(probe_->WaitForLine("click 100 200")) << testing::PrintToString(probe_->Lines());
 
   display_->RequestClose(window_);
@@ -167,7 +167,8 @@ class WindowAtScale : public WindowTest, public testing::WithParamInterface<int>
   }
 
   void Resize(int width, int height) {
-    Tool({"xdotool", "windowsize", "--sync", std::to_string(window_), std::to_string(width), std::to_string(height)});
+    Tool({"xdotool", "windowsize", "--sync", std::to_string(window_), std::to_string(width),
+          std::to_string(height)});
     rect_ = display_->Geometry(window_);
     ASSERT_EQ(rect_.width, width);
   }
@@ -241,7 +242,9 @@ TEST_P(WindowAtScale, AClickReportsThePixelUnderThePointer) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Scales, WindowAtScale, testing::Values(1, 2, 3),
-                         [](const testing::TestParamInfo<int>& info) { return "Scale" + std::to_string(info.param); });
+                         [](const testing::TestParamInfo<int>& info) {
+                           return "Scale" + std::to_string(info.param);
+                         });
 
 // Before a window exists, console text goes to standard output; a display that
 // cannot be had ends the program at its first need of one, with one line.

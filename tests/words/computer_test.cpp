@@ -82,9 +82,7 @@ void ExpectShare(int hits, int total, double p, const char* what) {
 
 // Strengths outside 0 to 3 play as the nearest one.
 TEST(ComputerGuess, OddsByStrength) {
-  const struct {
-    int16_t iq, playsAs;
-  } table[] = {{0, 0}, {1, 1}, {2, 2}, {3, 3}, {-4, 0}, {9, 3}};
+  const struct { int16_t iq, playsAs; } table[] = {{0, 0}, {1, 1}, {2, 2}, {3, 3}, {-4, 0}, {9, 3}};
   for (const auto& row : table) {
     SCOPED_TRACE("computerIq " + std::to_string(row.iq));
     const Counts counts = Measure(row.iq, 3000, 1500);
@@ -159,23 +157,22 @@ TEST(ComputerGuess, ListWordWithTheSameFirstLetter) {
   setup.secret = FixtureWord(5);  // "F" first; any word of the lists may be the secret
   platform::HeadlessDevice device;
   int listWords = 0;
-  RunInGame(
-      device, setup,
-      [&] {
-        for (int i = 0; i < 300; ++i) {
-          Guess(28, 0);
-          if (game.guess[0] == '\0') continue;
-          ++listWords;
-          std::string word(game.guess, 5);
-          const bool hard = IsHardFixture(game.guess);
-          std::string expected = FixtureWord(FixtureIndex(game.guess));
-          if (hard) expected[4] = 'Z';
-          EXPECT_EQ(word, expected);
-          EXPECT_EQ(FixtureIndex(game.guess) % 26, 5);
-          EXPECT_LT(FixtureIndex(game.guess), hard ? 299 : 890);
-        }
-      },
-      {{"Vyx1.dat", FixtureList(890)}, {"Vyx2.dat", FixtureList(299, true)}});
+  RunInGame(device, setup,
+            [&] {
+              for (int i = 0; i < 300; ++i) {
+                Guess(28, 0);
+                if (game.guess[0] == '\0') continue;
+                ++listWords;
+                std::string word(game.guess, 5);
+                const bool hard = IsHardFixture(game.guess);
+                std::string expected = FixtureWord(FixtureIndex(game.guess));
+                if (hard) expected[4] = 'Z';
+                EXPECT_EQ(word, expected);
+                EXPECT_EQ(FixtureIndex(game.guess) % 26, 5);
+                EXPECT_LT(FixtureIndex(game.guess), hard ? 299 : 890);
+              }
+            },
+            {{"Vyx1.dat", FixtureList(890)}, {"Vyx2.dat", FixtureList(299, true)}});
   EXPECT_GT(listWords, 150);
 }
 

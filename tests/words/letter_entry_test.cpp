@@ -36,9 +36,10 @@ struct EntryCase {
 
 TEST(LetterEntry, KeysAndClicksThroughTheStates) {
   const EntryCase table[] = {
-      {"lower case is upcased", Keyboard, [](Script& s) { s.Keys("kot"); }, "KOT.", std::string("KOT\0", 4), false},
-      {"digits, punctuation and other codes are ignored", Keyboard,
-       [](Script& s) { s.Keys("a1b.\x86 c\x1a"); }, "ABC.", std::string("ABC\0", 4), false},
+      {"lower case is upcased", Keyboard, [](Script& s) { s.Keys("kot"); }, "KOT.", std::string("KOT\0", 4),
+       false},
+      {"digits, punctuation and other codes are ignored", Keyboard, [](Script& s) { s.Keys("a1b.\x86 c\x1a"); },
+       "ABC.", std::string("ABC\0", 4), false},
       {"backspace in P2 is ignored", Keyboard, [](Script& s) { s.Keys("\b\ba"); }, "A...",
        std::string("A\0\0\0", 4), false},
       {"backspace erases the last letter, which stays stored", Keyboard, [](Script& s) { s.Keys("abc\b"); },
@@ -50,8 +51,8 @@ TEST(LetterEntry, KeysAndClicksThroughTheStates) {
       {"a fifth letter is ignored", Keyboard, [](Script& s) { s.Keys("abcde"); }, "ABCD", "ABCD", false},
       {"backspace when all four are in erases the fifth cell", Keyboard, [](Script& s) { s.Keys("abcd\b"); },
        "ABC.", "ABCD", false},
-      {"and entry goes on at the fifth letter", Keyboard, [](Script& s) { s.Keys("abcd\bx\r"); }, "....",
-       "ABCX", true},
+      {"and entry goes on at the fifth letter", Keyboard, [](Script& s) { s.Keys("abcd\bx\r"); }, "....", "ABCX",
+       true},
       {"arrow keys give their scan codes as letters", Keyboard,
        [](Script& s) {
          for (uint8_t scan : {platform::kScanUp, platform::kScanLeft, platform::kScanRight, platform::kScanDown})
@@ -61,12 +62,22 @@ TEST(LetterEntry, KeysAndClicksThroughTheStates) {
       {"any scan code that is a letter code counts", Keyboard,
        [](Script& s) { s.Extended(platform::kScanF1).Extended(platform::kScanHome); }, "G...",
        std::string("G\0\0\0", 4), false},
-      {"clicked letters", Mouse, [](Script& s) { Clicks(s, {LetterButton('A'), LetterButton('Z'), LetterButton('M')}); },
+      {"clicked letters", Mouse,
+       [](Script& s) {
+         Clicks(s, {LetterButton('A'), LetterButton('Z'), LetterButton('M')});
+       },
        "AZM.", std::string("AZM\0", 4), false},
       {"Cofnij takes back, Gotowe before four letters and other places are ignored", Mouse,
        [](Script& s) {
-         Clicks(s, {kCofnij, LetterButton('N'), kGotowe, LetterButton('O'), kCofnij, kLosuj, {300, 100},
-                    {100, 212}, LetterButton('P')});
+         Clicks(s, {kCofnij,
+                    LetterButton('N'),
+                    kGotowe,
+                    LetterButton('O'),
+                    kCofnij,
+                    kLosuj,
+                    {300, 100},
+                    {100, 212},
+                    LetterButton('P')});
        },
        "NP..", std::string("NP\0\0", 4), false},
       {"Gotowe accepts four letters", Mouse,
@@ -81,7 +92,10 @@ TEST(LetterEntry, KeysAndClicksThroughTheStates) {
        },
        "X...", std::string("X\0\0\0", 4), false},
       {"clicks are not seen in keyboard mode", Keyboard,
-       [](Script& s) { Clicks(s, {LetterButton('A'), LetterButton('B')}); }, "....", std::string(4, '\0'), false},
+       [](Script& s) {
+         Clicks(s, {LetterButton('A'), LetterButton('B')});
+       },
+       "....", std::string(4, '\0'), false},
       {"keys and clicks mixed", KeyboardAndMouse,
        [](Script& s) {
          s.Keys("ab");
@@ -91,7 +105,9 @@ TEST(LetterEntry, KeysAndClicksThroughTheStates) {
        "....", "ABDE", true},
       // The poll at 2200 ms reads the key and leaves the click unseen; released before the next poll.
       {"a key read leaves the click of the same poll", KeyboardAndMouse,
-       [](Script& s) { s.At(2150).Key('a').Move(LetterButton('B').x, LetterButton('B').y).Press().At(2250).Release(); },
+       [](Script& s) {
+         s.At(2150).Key('a').Move(LetterButton('B').x, LetterButton('B').y).Press().At(2250).Release();
+       },
        "A...", std::string("A\0\0\0", 4), false},
       // Waiting for Enter only Backspace, Enter and ESC keep the click of the poll (at 3000 ms) from counting.
       {"waiting for enter a letter key does not hide a click", KeyboardAndMouse,

@@ -46,7 +46,8 @@ TEST(MarkGuess, Table) {
       {"KOTEK", "KKKKK", "---E"},
       {"KOTEK", "KKOTE", "MMMM"},
   };
-  for (const auto& row : table) EXPECT_EQ(Marks(row.secret, row.guess), row.marks) << row.secret << " " << row.guess;
+  for (const auto& row : table)
+    EXPECT_EQ(Marks(row.secret, row.guess), row.marks) << row.secret << " " << row.guess;
 }
 
 }  // namespace

@@ -28,7 +28,7 @@ std::vector<std::string> Words(const std::string& bytes) {
   return words;
 }
 
-#define SKIP_WITHOUT_WORD_FILES()                                                                 \
+#define SKIP_WITHOUT_WORD_FILES()                                                                         \
   if (!std::filesystem::exists(kGameDir / "Vyx1.dat") || !std::filesystem::exists(kGameDir / "Vyx2.dat")) \
   GTEST_SKIP() << "no Vyx1.dat/Vyx2.dat in " << kGameDir
 

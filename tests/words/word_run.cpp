@@ -8,10 +8,10 @@
 
 #include "headless_run.h"
 #include "mouse.h"
-#include "player_fields.h"
 #include "platform/graphics.h"
 #include "platform/keyboard.h"
 #include "platform/mouse_driver.h"
+#include "player_fields.h"
 #include "screen/screen.h"
 #include "test_folder.h"
 
@@ -122,7 +122,8 @@ std::vector<uint8_t> Pixels(const platform::Framebuffer& screen, Region r) {
 
 namespace {
 // Pixels of `region` after `draw`, in a run of its own; kept by `key`.
-const std::vector<uint8_t>& DrawnPicture(const std::string& key, Region region, const std::function<void()>& draw) {
+const std::vector<uint8_t>& DrawnPicture(const std::string& key, Region region,
+                                         const std::function<void()>& draw) {
   static std::map<std::string, std::vector<uint8_t>> pictures;
   if (!pictures.count(key)) pictures[key] = Pixels(*Drawn(draw), region);
   return pictures[key];
@@ -139,11 +140,11 @@ std::vector<uint8_t> MessageBarPicture(int y, std::string_view text) {
 
 bool FieldShows(const platform::Framebuffer& screen, int x, int y, std::string_view text) {
   const Region field{x, y, x + 80, y + 12};
-  const auto& picture = DrawnPicture("field " + std::to_string(x) + "," + std::to_string(y) + " " + std::string(text),
-                                     field, [&] {
-                                       ClearCounterField(x, y);
-                                       OutTextXY(x, y, text);
-                                     });
+  const auto& picture =
+      DrawnPicture("field " + std::to_string(x) + "," + std::to_string(y) + " " + std::string(text), field, [&] {
+        ClearCounterField(x, y);
+        OutTextXY(x, y, text);
+      });
   return Pixels(screen, field) == picture;
 }
 

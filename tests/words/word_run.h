@@ -61,11 +61,11 @@ void RunInGame(platform::HeadlessDevice& device, const WordSetup& setup, const s
 struct WordRun {
   WordRun(const WordSetup& setup, const platform::Script& script, uint64_t seed = 1);
   std::optional<WordOutcome> outcome;
-  int64_t endMs = 0;       // virtual time when PlayWord returned or the run stopped
+  int64_t endMs = 0;         // virtual time when PlayWord returned or the run stopped
   bool cursorShown = false;  // at that moment
   long mouseCalls = 0;
-  bool keysLeft = false;   // keys still in the keyboard buffer
-  Screen screen;           // the screen at the end
+  bool keysLeft = false;  // keys still in the keyboard buffer
+  Screen screen;          // the screen at the end
   std::vector<Wait> waits;
 };
 

@@ -1,7 +1,7 @@
 // Picking the secret word: the lists, the record numbers each level draws, the
 // file work of one pick, and the failures the runtime reports.
-#include <gtest/gtest.h>
 #include <fcntl.h>
+#include <gtest/gtest.h>
 
 #include <set>
 #include <vector>
@@ -29,8 +29,8 @@ int PickMany(int16_t level, int count, std::vector<Pick>& picks, std::string* er
     game.wordLevel = level;
     for (int i = 0; i < count; ++i) {
       PickWord();
-      picks.push_back({IsHardFixture(game.secretWord), FixtureIndex(game.secretWord),
-                       std::string(game.secretWord, 5)});
+      picks.push_back(
+          {IsHardFixture(game.secretWord), FixtureIndex(game.secretWord), std::string(game.secretWord, 5)});
     }
   });
   if (errors) *errors = result.errorOutput;

@@ -16,10 +16,11 @@ int main(int argc, char** argv) {
   }
   // Driver 9 and mode 2 are the numbers a detecting InitGraph hands back for
   // the VGA's 640x480 mode in 16 colours.
-  std::fputs("VYX display driver 1\n"
-             "driver 9 VGA\n"
-             "mode 2 640x480 16\n",
-             file);
+  std::fputs(
+      "VYX display driver 1\n"
+      "driver 9 VGA\n"
+      "mode 2 640x480 16\n",
+      file);
   if (std::fclose(file) != 0) {
     std::perror(argv[1]);
     return 1;

@@ -87,14 +87,24 @@ PsfFont LoadPsf(const std::string& path) {
     while (i < b.size()) {
       char32_t ch;
       if (psf2) {
-        if (b[i] == 0xFF) { ++i; break; }
-        if (b[i] == 0xFE) { ++i; inSequence = true; continue; }
+        if (b[i] == 0xFF) {
+          ++i;
+          break;
+        }
+        if (b[i] == 0xFE) {
+          ++i;
+          inSequence = true;
+          continue;
+        }
         ch = DecodeUtf8(b, i);
       } else {
         ch = b.at(i) | b.at(i + 1) << 8;
         i += 2;
         if (ch == 0xFFFF) break;
-        if (ch == 0xFFFE) { inSequence = true; continue; }
+        if (ch == 0xFFFE) {
+          inSequence = true;
+          continue;
+        }
       }
       if (!inSequence) font.glyphOf.emplace(ch, static_cast<int>(glyph));
     }

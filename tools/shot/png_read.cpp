@@ -37,7 +37,8 @@ bool ReadPalettePng(const std::filesystem::path& path, PngPixels& pixels, std::s
     const uint32_t length = Big32(bytes, at);
     if (length > bytes.size() - at - 12) break;
     const std::string type = bytes.substr(at + 4, 4), data = bytes.substr(at + 8, length);
-    if (crc32(0, reinterpret_cast<const Bytef*>(bytes.data() + at + 4), length + 4) != Big32(bytes, at + 8 + length)) {
+    if (crc32(0, reinterpret_cast<const Bytef*>(bytes.data() + at + 4), length + 4) !=
+        Big32(bytes, at + 8 + length)) {
       why = path.string() + ": damaged " + type + " chunk";
       return false;
     }

@@ -47,8 +47,8 @@ int main(int argc, char** argv) {
       return 1;
     }
   }
-  const WordFiles files = ConvertWordLists(easyText, easyPath.filename().string(), hardText,
-                                           hardPath.filename().string());
+  const WordFiles files =
+      ConvertWordLists(easyText, easyPath.filename().string(), hardText, hardPath.filename().string());
   if (!files.error.empty()) {
     std::fprintf(stderr, "%s\n", files.error.c_str());
     return 1;

@@ -15,7 +15,9 @@ bool IsWord(std::string_view line) {
   return line.size() == 5 && std::all_of(line.begin(), line.end(), [](char c) { return c >= 'A' && c <= 'Z'; });
 }
 
-std::string Where(std::string_view name, int line) { return std::string(name) + ":" + std::to_string(line) + ": "; }
+std::string Where(std::string_view name, int line) {
+  return std::string(name) + ":" + std::to_string(line) + ": ";
+}
 
 // Shows the line as it is, with bytes that would not print as \xNN.
 std::string Quoted(std::string_view line) {
@@ -68,8 +70,8 @@ std::string Records(const std::vector<Word>& words) {
 
 }  // namespace
 
-WordFiles ConvertWordLists(std::string_view easyText, std::string_view easyName,
-                           std::string_view hardText, std::string_view hardName) {
+WordFiles ConvertWordLists(std::string_view easyText, std::string_view easyName, std::string_view hardText,
+                           std::string_view hardName) {
   WordFiles files;
   const auto easy = ParseList(easyText, easyName, files.error);
   if (!files.error.empty()) return files;

@@ -14,5 +14,5 @@ struct WordFiles {
 };
 
 // The names are only used in the error text ("easy.txt:12: ...").
-WordFiles ConvertWordLists(std::string_view easyText, std::string_view easyName,
-                           std::string_view hardText, std::string_view hardName);
+WordFiles ConvertWordLists(std::string_view easyText, std::string_view easyName, std::string_view hardText,
+                           std::string_view hardName);

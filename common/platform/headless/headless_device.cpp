@@ -73,14 +73,31 @@ bool HeadlessDevice::Deliver(int64_t upTo) {
     const auto& event = events_[next_];
     const auto code = static_cast<uint8_t>(event.a);
     switch (event.kind) {
-      case Script::Event::Key: PushKey(code); break;
-      case Script::Event::TypedAheadKey: waitingForRoom_ = !PushKey(code); break;
-      case Script::Event::ExtendedKey: PushExtendedKey(code); break;
-      case Script::Event::Move: pointer_.x = event.a; pointer_.y = event.b; break;
-      case Script::Event::Press: pointer_.buttons |= static_cast<unsigned>(event.a); break;
-      case Script::Event::Release: pointer_.buttons = 0; break;
-      case Script::Event::Close: RequestClose(); break;
-      case Script::Event::Break: RequestBreak(); break;
+      case Script::Event::Key:
+        PushKey(code);
+        break;
+      case Script::Event::TypedAheadKey:
+        waitingForRoom_ = !PushKey(code);
+        break;
+      case Script::Event::ExtendedKey:
+        PushExtendedKey(code);
+        break;
+      case Script::Event::Move:
+        pointer_.x = event.a;
+        pointer_.y = event.b;
+        break;
+      case Script::Event::Press:
+        pointer_.buttons |= static_cast<unsigned>(event.a);
+        break;
+      case Script::Event::Release:
+        pointer_.buttons = 0;
+        break;
+      case Script::Event::Close:
+        RequestClose();
+        break;
+      case Script::Event::Break:
+        RequestBreak();
+        break;
     }
     if (waitingForRoom_) break;
     ++next_;
@@ -95,14 +112,13 @@ void HeadlessDevice::Poll(int maxWaitMs) {
   if (Deliver(now_) || maxWaitMs <= 0) return;
   // An empty poll waits as a real one would, but never past the next event.
   int64_t until = now_ + maxWaitMs;
-  if (next_ < events_.size() && !waitingForRoom_)
-    until = std::min(until, std::max(now_, events_[next_].atMs));
+  if (next_ < events_.size() && !waitingForRoom_) until = std::min(until, std::max(now_, events_[next_].atMs));
   idleMs_ += until - now_;
   now_ = until;
   Deliver(now_);
   if ((next_ >= events_.size() || waitingForRoom_) && idleMs_ > idleBudgetMs_)
-    throw ScriptExhausted("the program still waits for input after the script ended (at " +
-                          std::to_string(now_) + " ms)");
+    throw ScriptExhausted("the program still waits for input after the script ended (at " + std::to_string(now_) +
+                          " ms)");
 }
 
 void HeadlessDevice::SleepUntil(int64_t deadlineMs) {
@@ -129,8 +145,6 @@ std::string HeadlessDevice::TextRow(int row) const {
   return text;
 }
 
-uint8_t HeadlessDevice::TextAttr(int column, int row) const {
-  return Text().cells[row - 1][column - 1].attr;
-}
+uint8_t HeadlessDevice::TextAttr(int column, int row) const { return Text().cells[row - 1][column - 1].attr; }
 
 }  // namespace platform

@@ -66,7 +66,7 @@ class HeadlessDevice : public Device {
   bool InGraphics() const { return inGraphics_; }
   long Polls() const { return polls_; }
   // Text screen rows as plain characters (code page 437 bytes), trailing blanks kept.
-  std::string TextRow(int row) const;  // 1-based
+  std::string TextRow(int row) const;           // 1-based
   uint8_t TextAttr(int column, int row) const;  // 1-based
   // What the run told a listener, in order.
   struct Told {
@@ -87,7 +87,9 @@ class HeadlessDevice : public Device {
   void MovePointer(int x, int y) override;
   PointerState Pointer() override { return pointer_; }
   void Shutdown() override {}
-  void Narrate(std::string_view text, bool assertive) override { narrated_.push_back({std::string(text), assertive}); }
+  void Narrate(std::string_view text, bool assertive) override {
+    narrated_.push_back({std::string(text), assertive});
+  }
 
  private:
   bool Deliver(int64_t upTo);  // true when an event came

@@ -130,8 +130,7 @@ std::string NoDisplayCause() {
 }
 }  // namespace
 
-SdlDevice::SdlDevice(const SdlWindowRole& role)
-    : role_(role), pointer_{PictureSize().w / 2, PictureSize().h / 2} {
+SdlDevice::SdlDevice(const SdlWindowRole& role) : role_(role), pointer_{PictureSize().w / 2, PictureSize().h / 2} {
   CatchEndSignals();
 }
 
@@ -196,9 +195,9 @@ bool SdlDevice::OpenWindow(bool orEnd) {
   SDL_SetWindowMinimumSize(window_, size.w / 2, size.h / 2);
   if (role_.icon) {
     // SDL copies the pixels; the surface only lends them.
-    SDL_Surface* icon = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint32_t*>(role_.icon), role_.iconSize,
-                                                           role_.iconSize, 32, role_.iconSize * 4,
-                                                           SDL_PIXELFORMAT_ARGB8888);
+    SDL_Surface* icon =
+        SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint32_t*>(role_.icon), role_.iconSize, role_.iconSize, 32,
+                                           role_.iconSize * 4, SDL_PIXELFORMAT_ARGB8888);
     if (icon) SDL_SetWindowIcon(window_, icon);
     SDL_FreeSurface(icon);
   }
@@ -342,8 +341,7 @@ void SdlDevice::Handle(const SDL_Event& event) {
                                              PictureSize());
       break;
     case SDL_WINDOWEVENT:
-      if (event.window.event == SDL_WINDOWEVENT_EXPOSED ||
-          event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
+      if (event.window.event == SDL_WINDOWEVENT_EXPOSED || event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
           event.window.event == SDL_WINDOWEVENT_RESTORED)
         stale_ = true;
       break;
@@ -425,7 +423,8 @@ void SdlDevice::PresentIfChanged() {
     RenderTextScreen(Text(), textPixels_.data(), true);
     for (int y = 0; y < size.h; ++y) {
       const int row = y - TextTop();
-      rows[y] = row >= 0 && row < kTextPixelHeight ? &textPixels_[static_cast<size_t>(row) * kPictureWidth] : kBlackRow;
+      rows[y] =
+          row >= 0 && row < kTextPixelHeight ? &textPixels_[static_cast<size_t>(row) * kPictureWidth] : kBlackRow;
     }
     if (!whole) changed = TextDifference(textPixels_, shownTextPixels_, TextTop());
     if (changed.Empty()) {

@@ -19,7 +19,7 @@ namespace platform {
 
 // Which program the window is for.
 struct SdlWindowRole {
-  const char* program;      // in error lines: "Vyx", "SETUP", "ZORDAN"
+  const char* program;  // in error lines: "Vyx", "SETUP", "ZORDAN"
   const char* title;
   const char* windowClass;  // WM_CLASS, as the desktop entry's StartupWMClass names it
   // The 640x400 text screen alone, the window open from the start; otherwise
@@ -106,15 +106,15 @@ class SdlDevice : public Device {
   // (in graphics mode: when the frame's changed area is not empty).
   bool shownGraphics_ = false;
   uint64_t shownTextVersion_ = 0;
-  bool stale_ = true;  // nothing shown yet, or the window was exposed or resized
+  bool stale_ = true;    // nothing shown yet, or the window was exposed or resized
   int connection_ = -1;  // the X display connection, watched while waiting; -1: SDL waits
   bool pumpDue_ = false;
   int64_t lastPumpMs_ = 0;
   int64_t lastInputMs_ = 0;
   IdleWaits idleWaits_;
-  bool pointerVisible_ = false;   // as the mouse driver wants it
+  bool pointerVisible_ = false;     // as the mouse driver wants it
   bool driverOwnsPointer_ = false;  // the driver was reset: its show and hide rule
-  bool cursorShown_ = false;      // what SDL shows now
+  bool cursorShown_ = false;        // what SDL shows now
   int64_t pointerMovedMs_ = INT64_MIN / 2;
   bool warpPending_ = false;  // MovePointer came before the window
   // The pointer in picture pixels, kept across modes and before the window

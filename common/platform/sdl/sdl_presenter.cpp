@@ -41,8 +41,8 @@ class SurfacePresenter : public SdlPresenter {
     if (SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) != 0) return false;
     const sdl_scaler::Output output{static_cast<uint8_t*>(surface->pixels), surface->pitch,
                                     surface->format->BytesPerPixel};
-    const auto written =
-        sdl_scaler::Scale(rows, area, colours_, sdl_view::PictureRect(surface->w, surface->h, size_), output, size_);
+    const auto written = sdl_scaler::Scale(rows, area, colours_,
+                                           sdl_view::PictureRect(surface->w, surface->h, size_), output, size_);
     if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
     if (fresh) return SDL_UpdateWindowSurface(window_) == 0;
     if (written.w <= 0 || written.h <= 0) return true;
@@ -108,8 +108,8 @@ class RendererPresenter : public SdlPresenter {
 std::unique_ptr<SdlPresenter> MakeRenderer(SDL_Window* window, sdl_view::Size size) {
   SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED);
   if (!renderer) return nullptr;
-  SDL_Texture* texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
-                                           size.w, size.h);
+  SDL_Texture* texture =
+      SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, size.w, size.h);
   if (!texture) {
     SDL_DestroyRenderer(renderer);
     return nullptr;

@@ -50,10 +50,18 @@ sdl_view::Rect Scale(const uint8_t* const* rows, const ScreenArea& changed, cons
     }
     const uint8_t* in = rows[source];
     switch (bytes) {
-      case 4: WriteRow<uint32_t>(in, colours, sources.data(), count, out); break;
-      case 3: WriteRow3(in, colours, sources.data(), count, out); break;
-      case 2: WriteRow<uint16_t>(in, colours, sources.data(), count, out); break;
-      default: WriteRow<uint8_t>(in, colours, sources.data(), count, out); break;
+      case 4:
+        WriteRow<uint32_t>(in, colours, sources.data(), count, out);
+        break;
+      case 3:
+        WriteRow3(in, colours, sources.data(), count, out);
+        break;
+      case 2:
+        WriteRow<uint16_t>(in, colours, sources.data(), count, out);
+        break;
+      default:
+        WriteRow<uint8_t>(in, colours, sources.data(), count, out);
+        break;
     }
     lastSource = source;
     lastRow = out;

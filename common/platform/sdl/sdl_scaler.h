@@ -20,6 +20,7 @@ struct Output {
 // pixel values of the output's format). Returns the output rectangle written, in
 // output pixels (empty when `changed` is).
 sdl_view::Rect Scale(const uint8_t* const* rows, const ScreenArea& changed, const uint32_t colours[16],
-                     const sdl_view::Rect& picture, const Output& output, sdl_view::Size size = sdl_view::kGamePicture);
+                     const sdl_view::Rect& picture, const Output& output,
+                     sdl_view::Size size = sdl_view::kGamePicture);
 
 }  // namespace platform::sdl_scaler

@@ -14,8 +14,7 @@ int Scale(int offset, int size, int pictureSize) {
 
 int StartScale(int desktopWidth, int desktopHeight, Size size) {
   int scale = 1;
-  while (size.w * (scale + 1) * 5 <= desktopWidth * 4 && size.h * (scale + 1) * 5 <= desktopHeight * 4)
-    ++scale;
+  while (size.w * (scale + 1) * 5 <= desktopWidth * 4 && size.h * (scale + 1) * 5 <= desktopHeight * 4) ++scale;
   return scale;
 }
 

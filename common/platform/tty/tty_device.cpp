@@ -41,13 +41,11 @@ void CatchBreakSignals() {
   struct sigaction action {};
   action.sa_handler = OnBreakSignal;
   sigemptyset(&action.sa_mask);
-  for (size_t i = 0; i < std::size(kBreakSignals); ++i)
-    sigaction(kBreakSignals[i], &action, &previousActions[i]);
+  for (size_t i = 0; i < std::size(kBreakSignals); ++i) sigaction(kBreakSignals[i], &action, &previousActions[i]);
 }
 
 void ReleaseBreakSignals() {
-  for (size_t i = 0; i < std::size(kBreakSignals); ++i)
-    sigaction(kBreakSignals[i], &previousActions[i], nullptr);
+  for (size_t i = 0; i < std::size(kBreakSignals); ++i) sigaction(kBreakSignals[i], &previousActions[i], nullptr);
 }
 
 void TakeBreakSignal() {
@@ -80,36 +78,74 @@ bool TerminalTakesUtf8() {
 // the line-drawing set (curses has ASCII for terminals without one), the rest ASCII.
 chtype NarrowGlyph(uint8_t code) {
   switch (BoxLineJoins(code)) {
-    case kUp | kDown: return ACS_VLINE;
-    case kLeft | kRight: return ACS_HLINE;
-    case kDown | kRight: return ACS_ULCORNER;
-    case kDown | kLeft: return ACS_URCORNER;
-    case kUp | kRight: return ACS_LLCORNER;
-    case kUp | kLeft: return ACS_LRCORNER;
-    case kUp | kDown | kRight: return ACS_LTEE;
-    case kUp | kDown | kLeft: return ACS_RTEE;
-    case kUp | kLeft | kRight: return ACS_BTEE;
-    case kDown | kLeft | kRight: return ACS_TTEE;
-    case kUp | kDown | kLeft | kRight: return ACS_PLUS;
-    default: break;
+    case kUp | kDown:
+      return ACS_VLINE;
+    case kLeft | kRight:
+      return ACS_HLINE;
+    case kDown | kRight:
+      return ACS_ULCORNER;
+    case kDown | kLeft:
+      return ACS_URCORNER;
+    case kUp | kRight:
+      return ACS_LLCORNER;
+    case kUp | kLeft:
+      return ACS_LRCORNER;
+    case kUp | kDown | kRight:
+      return ACS_LTEE;
+    case kUp | kDown | kLeft:
+      return ACS_RTEE;
+    case kUp | kLeft | kRight:
+      return ACS_BTEE;
+    case kDown | kLeft | kRight:
+      return ACS_TTEE;
+    case kUp | kDown | kLeft | kRight:
+      return ACS_PLUS;
+    default:
+      break;
   }
   switch (code) {
-    case 176: return ACS_BOARD;
-    case 177: case 178: return ACS_CKBOARD;
-    case 219: case 220: case 221: case 222: case 223: return ACS_BLOCK;
-    case 4: return ACS_DIAMOND;
-    case 16: case 26: return ACS_RARROW;
-    case 17: case 27: return ACS_LARROW;
-    case 24: case 30: return ACS_UARROW;
-    case 25: case 31: return ACS_DARROW;
-    case 156: return ACS_STERLING;
-    case 227: return ACS_PI;
-    case 241: return ACS_PLMINUS;
-    case 242: return ACS_GEQUAL;
-    case 243: return ACS_LEQUAL;
-    case 248: return ACS_DEGREE;
-    case 249: case 250: return ACS_BULLET;
-    default: return static_cast<unsigned char>(Cp437ToAscii(code));
+    case 176:
+      return ACS_BOARD;
+    case 177:
+    case 178:
+      return ACS_CKBOARD;
+    case 219:
+    case 220:
+    case 221:
+    case 222:
+    case 223:
+      return ACS_BLOCK;
+    case 4:
+      return ACS_DIAMOND;
+    case 16:
+    case 26:
+      return ACS_RARROW;
+    case 17:
+    case 27:
+      return ACS_LARROW;
+    case 24:
+    case 30:
+      return ACS_UARROW;
+    case 25:
+    case 31:
+      return ACS_DARROW;
+    case 156:
+      return ACS_STERLING;
+    case 227:
+      return ACS_PI;
+    case 241:
+      return ACS_PLMINUS;
+    case 242:
+      return ACS_GEQUAL;
+    case 243:
+      return ACS_LEQUAL;
+    case 248:
+      return ACS_DEGREE;
+    case 249:
+    case 250:
+      return ACS_BULLET;
+    default:
+      return static_cast<unsigned char>(Cp437ToAscii(code));
   }
 }
 
@@ -141,8 +177,7 @@ void PlaceCursor(int row, int column) {
 }  // namespace
 
 TtyDevice::TtyDevice() {
-  if (!isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO))
-    Refuse("standard input and output must be a terminal.");
+  if (!isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO)) Refuse("standard input and output must be a terminal.");
   utf8_ = TerminalTakesUtf8();
   if (const char* problem = ScreenTerminalProblem()) Refuse(problem);
   if (!newterm(nullptr, stdout, stdin)) Refuse("this terminal type (TERM) is not known.");
@@ -153,8 +188,8 @@ TtyDevice::TtyDevice() {
     endwin();
     active_ = false;
     char line[128];
-    std::snprintf(line, sizeof line, "the terminal must be at least %dx%d (it is %dx%d).",
-                  kTextColumns, kTextRows, columns, rows);
+    std::snprintf(line, sizeof line, "the terminal must be at least %dx%d (it is %dx%d).", kTextColumns, kTextRows,
+                  columns, rows);
     Refuse(line);
   }
   // Raw: Ctrl-C, Ctrl-S, Ctrl-Z ... arrive as keys. No newline translation:
@@ -267,8 +302,7 @@ void TtyDevice::ReadPendingInput() {
   }
   // Readable but nothing came: the terminal has closed (end of file).
   int waiting = 0;
-  if (!any && !heldBack_ && ioctl(STDIN_FILENO, FIONREAD, &waiting) == 0 && waiting == 0 &&
-      InputArrives(0))
+  if (!any && !heldBack_ && ioctl(STDIN_FILENO, FIONREAD, &waiting) == 0 && waiting == 0 && InputArrives(0))
     TerminalGone();
 }
 

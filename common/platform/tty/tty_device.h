@@ -53,11 +53,11 @@ class TtyDevice : public Device {
   bool mouseTried_ = false;
   bool mousePresent_ = false;
   bool terminalGone_ = false;
-  bool heldBack_ = false;  // input left unread while the type-ahead buffer was full
-  bool utf8_ = true;             // the terminal's locale takes UTF-8
-  bool bracketedPaste_ = false;  // the terminal marks pastes
-  bool inPaste_ = false;         // between a paste's start and end marks
-  std::string paste_;            // the paste so far, UTF-8
+  bool heldBack_ = false;                      // input left unread while the type-ahead buffer was full
+  bool utf8_ = true;                           // the terminal's locale takes UTF-8
+  bool bracketedPaste_ = false;                // the terminal marks pastes
+  bool inPaste_ = false;                       // between a paste's start and end marks
+  std::string paste_;                          // the paste so far, UTF-8
   static constexpr size_t kMostPasted = 4096;  // more than any line; the rest is dropped anyway
   IdleWaits idleWaits_;
   PointerState pointer_;
@@ -65,7 +65,7 @@ class TtyDevice : public Device {
   TextScreen shown_;
   bool shownValid_ = false;
   bool defaultColours_ = false;  // the terminal's own colours can be asked for
-  short pairs_[17][9] = {};     // by foreground + 1, background + 1
+  short pairs_[17][9] = {};      // by foreground + 1, background + 1
   short nextPair_ = 1;
 };
 

@@ -11,10 +11,9 @@ namespace platform {
 namespace {
 
 constexpr std::pair<int, uint8_t> kExtendedKeys[] = {
-    {KEY_UP, kScanUp},       {KEY_DOWN, kScanDown},   {KEY_LEFT, kScanLeft},
-    {KEY_RIGHT, kScanRight}, {KEY_HOME, kScanHome},   {KEY_END, kScanEnd},
-    {KEY_PPAGE, kScanPgUp},  {KEY_NPAGE, kScanPgDn},  {KEY_DC, kScanDel},
-    {KEY_IC, kScanIns},      {KEY_BTAB, 15},
+    {KEY_UP, kScanUp},     {KEY_DOWN, kScanDown}, {KEY_LEFT, kScanLeft},  {KEY_RIGHT, kScanRight},
+    {KEY_HOME, kScanHome}, {KEY_END, kScanEnd},   {KEY_PPAGE, kScanPgUp}, {KEY_NPAGE, kScanPgDn},
+    {KEY_DC, kScanDel},    {KEY_IC, kScanIns},    {KEY_BTAB, 15},
 };
 constexpr int kFunctionKeys = 10;  // F1..F10; a PC BIOS read gives no F11, F12
 

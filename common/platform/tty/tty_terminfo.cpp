@@ -2,8 +2,8 @@
 
 #include <unistd.h>
 
-#include "tty_curses.h"
 #include <term.h>
+#include "tty_curses.h"
 
 namespace platform {
 

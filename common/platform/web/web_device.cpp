@@ -17,9 +17,8 @@
 // the page's input events until the program takes them.
 
 // The 640x480 RGBA picture, of which the rectangle x, y, width, height changed.
-EM_JS(void, vyx_web_present, (const uint8_t* rgba, int x, int y, int width, int height), {
-  Module.vyxHost.present(HEAPU8.subarray(rgba, rgba + 640 * 480 * 4), x, y, width, height);
-});
+EM_JS(void, vyx_web_present, (const uint8_t* rgba, int x, int y, int width, int height),
+      { Module.vyxHost.present(HEAPU8.subarray(rgba, rgba + 640 * 480 * 4), x, y, width, height); });
 
 EM_JS(void, vyx_web_set_cursor, (int visible), { Module.vyxHost.setCursorVisible(!!visible); });
 
@@ -47,12 +46,11 @@ EM_JS(int, vyx_web_take_event, (int* numbers, char* code, char* key, int textSiz
 });
 
 // Gives the browser its turn for up to `ms`; input wakes the program earlier.
-EM_JS(void, vyx_web_wait, (int ms), {
-  return Asyncify.handleSleep(function(wakeUp) { Module.vyxHost.waitForInput(ms, wakeUp); });
-});
+EM_JS(void, vyx_web_wait, (int ms),
+      { return Asyncify.handleSleep(function(wakeUp) { Module.vyxHost.waitForInput(ms, wakeUp); }); });
 
 // The page's fixed seed (index.html?seed=N, for replays and tests), or -1.
-EM_JS(double, vyx_web_seed, (), { return Module.vyxHost.seed === null ? -1 : Module.vyxHost.seed; });
+EM_JS(double, vyx_web_seed, (), { return Module.vyxHost.seed == = null ? -1 : Module.vyxHost.seed; });
 
 EM_JS(void, vyx_web_toggle_fullscreen, (), { Module.vyxHost.toggleFullscreen(); });
 
@@ -131,7 +129,8 @@ bool WebDevice::TakeEvents() {
     if (kind == 0) break;
     any = true;
     if (kind == kKindKey) {
-      if (DeliverKeyDown(web_keys::TranslateKeyDown(code, key, {numbers[0] != 0, numbers[1] != 0, numbers[2] != 0})))
+      if (DeliverKeyDown(
+              web_keys::TranslateKeyDown(code, key, {numbers[0] != 0, numbers[1] != 0, numbers[2] != 0})))
         vyx_web_toggle_fullscreen();
       continue;
     }
@@ -188,8 +187,8 @@ void WebDevice::PresentIfChanged() {
       for (int x = 0; x < kPictureWidth; ++x) out[x] = colours_[in[x] & 15];
     }
   }
-  vyx_web_present(reinterpret_cast<const uint8_t*>(rgba_.data()), changed.x0, changed.y0,
-                  changed.x1 - changed.x0, changed.y1 - changed.y0);
+  vyx_web_present(reinterpret_cast<const uint8_t*>(rgba_.data()), changed.x0, changed.y0, changed.x1 - changed.x0,
+                  changed.y1 - changed.y0);
   shownAny_ = true;
   shownGraphics_ = graphics_;
   if (graphics_) Frame().changed = {};

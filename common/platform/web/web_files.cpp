@@ -16,7 +16,7 @@ EM_JS(void, vyx_web_prepare_folder, (), {
     try {
       await host.load(FS);
     } catch (error) {
-      host.storageMissing(error);  /* the programs run, their saves fail */
+      host.storageMissing(error); /* the programs run, their saves fail */
     }
     FS.mkdir("/vyx");
     host.files.forEach(function(bytes, name) { FS.writeFile("/vyx/" + name, bytes); });

@@ -10,9 +10,8 @@
 #include "web_device.h"
 #include "web_files.h"
 
-EM_JS(void, vyx_web_ended, (int code, const char* screenText), {
-  Module.vyxHost.ended(code, UTF8ToString(screenText));
-});
+EM_JS(void, vyx_web_ended, (int code, const char* screenText),
+      { Module.vyxHost.ended(code, UTF8ToString(screenText)); });
 
 namespace platform {
 

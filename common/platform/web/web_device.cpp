@@ -16,9 +16,12 @@
 // The page side: Module.vyxHost (web/site/page.js) owns the canvas and queues
 // the page's input events until the program takes them.
 
+// The page's JavaScript, kept as written.
+// clang-format off
 // The 640x480 RGBA picture, of which the rectangle x, y, width, height changed.
-EM_JS(void, vyx_web_present, (const uint8_t* rgba, int x, int y, int width, int height),
-      { Module.vyxHost.present(HEAPU8.subarray(rgba, rgba + 640 * 480 * 4), x, y, width, height); });
+EM_JS(void, vyx_web_present, (const uint8_t* rgba, int x, int y, int width, int height), {
+  Module.vyxHost.present(HEAPU8.subarray(rgba, rgba + 640 * 480 * 4), x, y, width, height);
+});
 
 EM_JS(void, vyx_web_set_cursor, (int visible), { Module.vyxHost.setCursorVisible(!!visible); });
 
@@ -46,11 +49,12 @@ EM_JS(int, vyx_web_take_event, (int* numbers, char* code, char* key, int textSiz
 });
 
 // Gives the browser its turn for up to `ms`; input wakes the program earlier.
-EM_JS(void, vyx_web_wait, (int ms),
-      { return Asyncify.handleSleep(function(wakeUp) { Module.vyxHost.waitForInput(ms, wakeUp); }); });
+EM_JS(void, vyx_web_wait, (int ms), {
+  return Asyncify.handleSleep(function(wakeUp) { Module.vyxHost.waitForInput(ms, wakeUp); });
+});
 
 // The page's fixed seed (index.html?seed=N, for replays and tests), or -1.
-EM_JS(double, vyx_web_seed, (), { return Module.vyxHost.seed == = null ? -1 : Module.vyxHost.seed; });
+EM_JS(double, vyx_web_seed, (), { return Module.vyxHost.seed === null ? -1 : Module.vyxHost.seed; });
 
 EM_JS(void, vyx_web_toggle_fullscreen, (), { Module.vyxHost.toggleFullscreen(); });
 
@@ -59,6 +63,7 @@ EM_JS(void, vyx_web_toggle_fullscreen, (), { Module.vyxHost.toggleFullscreen(); 
 EM_JS(void, vyx_web_narrate, (const char* text, int assertive), {
   if (Module.vyxHost.narrate) Module.vyxHost.narrate(UTF8ToString(text), !!assertive);
 });
+// clang-format on
 
 namespace platform {
 namespace {

@@ -8,6 +8,8 @@
 // run in /vyx. Module.vyxHost.files holds the site's data files by name. Without
 // a storage (a browser that refuses IndexedDB) every save fails.
 
+// The page's JavaScript, kept as written.
+// clang-format off
 EM_JS(void, vyx_web_prepare_folder, (), {
   return Asyncify.handleAsync(async function() {
     const host = Module.vyxHost;
@@ -16,7 +18,7 @@ EM_JS(void, vyx_web_prepare_folder, (), {
     try {
       await host.load(FS);
     } catch (error) {
-      host.storageMissing(error); /* the programs run, their saves fail */
+      host.storageMissing(error);  /* the programs run, their saves fail */
     }
     FS.mkdir("/vyx");
     host.files.forEach(function(bytes, name) { FS.writeFile("/vyx/" + name, bytes); });
@@ -43,6 +45,7 @@ EM_JS(int, vyx_web_store_file, (const char* from, const char* to), {
     }
   });
 });
+// clang-format on
 
 namespace platform {
 

@@ -10,8 +10,12 @@
 #include "web_device.h"
 #include "web_files.h"
 
-EM_JS(void, vyx_web_ended, (int code, const char* screenText),
-      { Module.vyxHost.ended(code, UTF8ToString(screenText)); });
+// The page's JavaScript, kept as written.
+// clang-format off
+EM_JS(void, vyx_web_ended, (int code, const char* screenText), {
+  Module.vyxHost.ended(code, UTF8ToString(screenText));
+});
+// clang-format on
 
 namespace platform {
 

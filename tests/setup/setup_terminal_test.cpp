@@ -198,6 +198,15 @@ TEST(SetupTerminal, TheClosingHintStaysOnEveryTerminalType) {
   }
 }
 
+// From the top menu to the note's line editor: Opcje, its fourth entry.
+bool OpenTheNote(TmuxSession& session) {
+  session.SendText("o");
+  if (!WaitForRow(session, 4, MenuRow("Wybierz opcje:"))) return false;
+  for (int i = 0; i < 3; ++i) session.SendKey("Down");
+  session.SendKey("Enter");
+  return WaitForRow(session, 1, "Napisz text maximum 110 znakow i nacisnij ENTER:");
+}
+
 // A note pasted in one go reaches the line editor whole, although more than the
 // 15 keys of the type-ahead buffer: the rest waits in the terminal. Backspace
 // takes it back off the screen over the row's edge.
@@ -206,11 +215,7 @@ TEST(SetupTerminal, APastedNoteArrivesWholeAndBackspaceCrossesTheRowsEdge) {
   TestFolder folder({std::string(kSettingsFileName)});
   TmuxSession session(kSetup, folder.Path());
   ASSERT_TRUE(session.WaitForText(kTitle)) << session.Capture();
-  session.SendText("o");
-  ASSERT_TRUE(WaitForRow(session, 4, MenuRow("Wybierz opcje:")));
-  for (int i = 0; i < 3; ++i) session.SendKey("Down");
-  session.SendKey("Enter");
-  ASSERT_TRUE(WaitForRow(session, 1, "Napisz text maximum 110 znakow i nacisnij ENTER:"));
+  ASSERT_TRUE(OpenTheNote(session)) << session.Capture();
   std::string note;
   for (int i = 0; note.size() < 82; ++i) note += static_cast<char>('a' + i % 26);
   session.SendText(note);
@@ -237,11 +242,7 @@ TEST(SetupTerminal, AMultiLinePasteIntoTheNoteTypesOnlyItsFirstLine) {
   const std::string before = folder.ReadFile(kSettingsFileName);
   TmuxSession session(kSetup, folder.Path());
   ASSERT_TRUE(session.WaitForText(kTitle)) << session.Capture();
-  session.SendText("o");
-  ASSERT_TRUE(WaitForRow(session, 4, MenuRow("Wybierz opcje:")));
-  for (int i = 0; i < 3; ++i) session.SendKey("Down");
-  session.SendKey("Enter");
-  ASSERT_TRUE(WaitForRow(session, 1, "Napisz text maximum 110 znakow i nacisnij ENTER:"));
+  ASSERT_TRUE(OpenTheNote(session)) << session.Capture();
   const std::string line = "line one of a note longer than the type-ahead";
   session.Paste(line + "\rOP\r\rOPPPP\r\r\nW\r");
   ASSERT_TRUE(WaitForRow(session, 2, line)) << session.Capture();

@@ -38,6 +38,17 @@ std::vector<uint32_t> MainMenuPicture() {
   return Rgb(CurrentPicture());
 }
 
+// Vyx's window with `line` alone on its text screen, between the black bands.
+std::vector<uint32_t> ErrorLinePicture(const std::string& line) {
+  platform::HeadlessDevice device;
+  RunHeadless(device, [&] { WriteLn(line); });
+  const auto text = TextScreenPicture();
+  std::vector<uint32_t> picture(640 * 40, platform::kPalette[0]);
+  picture.insert(picture.end(), text.begin(), text.end());
+  picture.resize(640 * 480, platform::kPalette[0]);
+  return picture;
+}
+
 class VyxWindow : public XvfbTest {
  protected:
   void SetUp() override {
@@ -113,12 +124,7 @@ TEST_F(VyxWindow, TheCloseButtonDuringTheTitleLeavesAsEscDoes) {
 // stays on the window's text screen until a key, then Vyx ends with the error's code.
 TEST_F(VyxWindow, AFailedSaveOnLeavingStaysInTheWindowUntilAKey) {
   const std::string line = "Runtime error 005 at Rewrite(SETUP.GRA).";
-  platform::HeadlessDevice device;
-  RunHeadless(device, [&] { WriteLn(line); });
-  const auto text = TextScreenPicture();
-  std::vector<uint32_t> expected(640 * 40, platform::kPalette[0]);  // the text screen between black bands
-  expected.insert(expected.end(), text.begin(), text.end());
-  expected.resize(640 * 480, platform::kPalette[0]);
+  const auto expected = ErrorLinePicture(line);
 
   Start();
   Key("Return");
@@ -137,12 +143,7 @@ TEST_F(VyxWindow, AFailedSaveOnLeavingStaysInTheWindowUntilAKey) {
 // window for its line; without --window it stays on standard output (the other tests).
 TEST_F(VyxWindow, WithWindowAStartUpErrorStaysInAWindowUntilAKey) {
   const std::string line = "Runtime error 002 at Reset(SETUP.GRA).";
-  platform::HeadlessDevice device;
-  RunHeadless(device, [&] { WriteLn(line); });
-  const auto text = TextScreenPicture();
-  std::vector<uint32_t> expected(640 * 40, platform::kPalette[0]);
-  expected.insert(expected.end(), text.begin(), text.end());
-  expected.resize(640 * 480, platform::kPalette[0]);
+  const auto expected = ErrorLinePicture(line);
 
   std::filesystem::remove(folder_->Path() / kSettingsFileName);
   Start("--window");

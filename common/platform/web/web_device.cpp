@@ -50,7 +50,10 @@ EM_JS(void, vyx_web_wait, (int ms),
       { return Asyncify.handleSleep(function(wakeUp) { Module.vyxHost.waitForInput(ms, wakeUp); }); });
 
 // The page's fixed seed (index.html?seed=N, for replays and tests), or -1.
-EM_JS(double, vyx_web_seed, (), { return Module.vyxHost.seed == = null ? -1 : Module.vyxHost.seed; });
+// The formatter would split the JavaScript ===.
+// clang-format off
+EM_JS(double, vyx_web_seed, (), { return Module.vyxHost.seed === null ? -1 : Module.vyxHost.seed; });
+// clang-format on
 
 EM_JS(void, vyx_web_toggle_fullscreen, (), { Module.vyxHost.toggleFullscreen(); });
 

@@ -4,8 +4,6 @@
 
 const kWidth = 640, kHeight = 480;
 const kSettingsName = "SETUP.GRA", kSettingsSize = 190;
-// The game folder's data files, side by side with the programs.
-const kDataFiles = ["Vyx1.dat", "Vyx2.dat", "EGAVGA.BGI", "TRIP.CHR", "SANS.CHR", kSettingsName];
 
 // index.html?seed=N: every run draws the same words and numbers (replays, tests).
 const seedParameter = new URLSearchParams(location.search).get("seed");

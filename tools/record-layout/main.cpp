@@ -30,8 +30,9 @@ int main(int argc, char** argv) {
                "  noteLengthAt: %zu,\n"
                "  noteCapacity: %zu,\n"
                "};\n",
-               kSettingsFileName, sizeof(GameSettings), kScoreEntries, sizeof(ScoreEntry), offsetof(ScoreEntry, name),
-               sizeof(ScoreEntry{}.name.chars), offsetof(GameSettings, noteText), sizeof(GameSettings{}.noteText.chars));
+               kSettingsFileName, sizeof(GameSettings), kScoreEntries, sizeof(ScoreEntry),
+               offsetof(ScoreEntry, name), sizeof(ScoreEntry{}.name.chars), offsetof(GameSettings, noteText),
+               sizeof(GameSettings{}.noteText.chars));
   const bool written = std::ferror(out) == 0;
   if (std::fclose(out) != 0 || !written) {
     std::perror(argv[1]);

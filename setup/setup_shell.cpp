@@ -7,7 +7,7 @@
 #include "platform/console.h"
 #include "platform/halt.h"
 #include "platform/keyboard.h"
-#include "platform/service.h"
+#include "platform/poll_device.h"
 #include "play_settings.h"
 #include "settings.h"
 #include "setup_screen.h"

@@ -4,9 +4,9 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "poll_device.h"
 #include "raster.h"
 #include "regular_file.h"
-#include "service.h"
 
 namespace platform {
 namespace {
@@ -19,7 +19,7 @@ constexpr size_t kMaxFileSize = 1 << 20;
 constexpr long long kMostPixelsPerCharacter = 1 << 20;
 // After a character this costly the device is served, so that the program's
 // window and keys answer while a text of such characters draws.
-constexpr long long kPixelsBeforeService = 1 << 16;
+constexpr long long kPixelsBeforePoll = 1 << 16;
 
 bool IsPenUp(StrokedPoint p) { return p.x == kPenUp.x && p.y == kPenUp.y; }
 
@@ -143,7 +143,7 @@ void DrawStrokedText(const StrokedFont& font, int x, int y, int size, std::strin
           RasterLine(static_cast<int>(x1 + dx), static_cast<int>(y1 + dy), static_cast<int>(x2 + dx),
                      static_cast<int>(y2 + dy), colour);
     }
-    if (plotted > kPixelsBeforeService) Service(0);
+    if (plotted > kPixelsBeforePoll) PollDevice(0);
     advance += glyph->right - glyph->left;
   }
 }

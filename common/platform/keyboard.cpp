@@ -3,7 +3,7 @@
 #include <deque>
 
 #include "cp437.h"
-#include "service.h"
+#include "poll_device.h"
 #include "timing.h"
 #include "utf8.h"
 
@@ -78,13 +78,13 @@ uint8_t TakeKey() {
 }  // namespace platform
 
 bool KeyPressed() {
-  platform::Service(platform::KeyWaiting() ? 0 : platform::kIdlePollMs);
+  platform::PollDevice(platform::KeyWaiting() ? 0 : platform::kIdlePollMs);
   return platform::KeyWaiting();
 }
 
 unsigned char ReadKey() {
-  platform::Service(0);
-  while (!platform::KeyWaiting()) platform::Service(50);
+  platform::PollDevice(0);
+  while (!platform::KeyWaiting()) platform::PollDevice(50);
   platform::RestartSchedule();
   return platform::TakeKey();
 }

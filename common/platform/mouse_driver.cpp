@@ -2,7 +2,7 @@
 
 #include "device.h"
 #include "graphics.h"
-#include "service.h"
+#include "poll_device.h"
 
 namespace platform {
 namespace {
@@ -47,7 +47,7 @@ void MouseInterrupt(MouseRegisters& regs) {
       if (present && hideCount++ == 0) device.SetPointerVisible(false);
       return;
     case 3: {  // position and buttons
-      Service(kIdlePollMs);
+      PollDevice(kIdlePollMs);
       if (!present) {
         regs.bx = regs.cx = regs.dx = 0;
         return;

@@ -10,8 +10,8 @@
 #include "keyboard.h"
 #include "mouse_driver.h"
 #include "narration.h"
+#include "poll_device.h"
 #include "random.h"
-#include "service.h"
 #include "timing.h"
 
 namespace {
@@ -19,7 +19,7 @@ namespace {
 // Every service starts a run as at a program's start; the services do not know
 // of program runs, this is the one place that resets them.
 void ResetRun() {
-  platform::ResetService();
+  platform::ResetPolling();
   platform::RestartSchedule();
   platform::ClearPendingError();
   RandSeed(1);

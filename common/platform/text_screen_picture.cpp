@@ -1,5 +1,7 @@
 #include "text_screen_picture.h"
 
+#include <cstring>
+
 #include "fonts.h"
 
 namespace platform {
@@ -24,6 +26,33 @@ void RenderTextScreen(const TextScreen& screen, uint8_t* pixels, bool showCursor
   const uint8_t colour = screen.cells[y][x].attr & 0x0F;
   for (int line = 14; line < 16; ++line)
     for (int bit = 0; bit < 8; ++bit) pixels[(y * 16 + line) * kTextPixelWidth + x * 8 + bit] = colour;
+}
+
+ScreenArea TextScreenPicture::Compose(const TextScreen& screen, int textTop, bool whole) {
+  if (!whole && screen.version == shownVersion_) return {};
+  pixels_.resize(static_cast<size_t>(kTextPixelWidth) * kTextPixelHeight);
+  RenderTextScreen(screen, pixels_.data(), true);
+  composedVersion_ = screen.version;
+  if (whole || shown_.size() != pixels_.size()) return {0, textTop, kTextPixelWidth, textTop + kTextPixelHeight};
+  ScreenArea area;
+  for (int y = 0; y < kTextPixelHeight; ++y) {
+    const uint8_t* now = Row(y);
+    const uint8_t* shown = &shown_[static_cast<size_t>(y) * kTextPixelWidth];
+    if (std::memcmp(now, shown, kTextPixelWidth) == 0) continue;
+    int left = 0, right = kTextPixelWidth - 1;
+    while (now[left] == shown[left]) ++left;
+    while (now[right] == shown[right]) --right;
+    area.Add(left, textTop + y);
+    area.Add(right, textTop + y);
+  }
+  // A change that draws the same picture needs no present.
+  if (area.Empty()) shownVersion_ = composedVersion_;
+  return area;
+}
+
+void TextScreenPicture::MarkShown() {
+  shown_ = pixels_;
+  shownVersion_ = composedVersion_;
 }
 
 }  // namespace platform

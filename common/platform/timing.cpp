@@ -4,7 +4,7 @@
 #include <limits>
 
 #include "device.h"
-#include "service.h"
+#include "poll_device.h"
 
 namespace platform {
 namespace {
@@ -28,5 +28,5 @@ void Delay(int ms) {
   platform::lastDeadline = deadline;
   platform::BeforeShowing();
   device.SleepUntil(deadline);
-  platform::Service(0);
+  platform::PollDevice(0);
 }

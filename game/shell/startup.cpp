@@ -4,8 +4,8 @@
 #include "platform/console.h"
 #include "platform/graphics.h"
 #include "platform/halt.h"
+#include "platform/poll_device.h"
 #include "platform/random.h"
-#include "platform/service.h"
 #include "settings.h"
 #include "shell/shell.h"
 

@@ -7,9 +7,9 @@
 #include "headless_run.h"
 #include "platform/console.h"
 #include "platform/keyboard.h"
+#include "platform/poll_device.h"
 #include "platform/program.h"
 #include "platform/random.h"
-#include "platform/service.h"
 #include "platform/timing.h"
 
 namespace {

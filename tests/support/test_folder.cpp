@@ -4,8 +4,9 @@
 
 #include <algorithm>
 #include <fstream>
-#include <sstream>
 #include <stdexcept>
+
+#include "file_bytes.h"
 
 namespace fs = std::filesystem;
 
@@ -44,11 +45,6 @@ void TestFolder::WriteFile(const std::string& name, const std::string& bytes) co
   out << bytes;
 }
 
-std::string TestFolder::ReadFile(const std::string& name) const {
-  std::ifstream in(path_ / name, std::ios::binary);
-  std::ostringstream bytes;
-  bytes << in.rdbuf();
-  return bytes.str();
-}
+std::string TestFolder::ReadFile(const std::string& name) const { return ReadBytes(path_ / name); }
 
 bool TestFolder::Exists(const std::string& name) const { return fs::exists(path_ / name); }

@@ -14,9 +14,9 @@
 #include "platform/console.h"
 #include "platform/graphics.h"
 #include "platform/keyboard.h"
+#include "platform/poll_device.h"
 #include "platform/program.h"
 #include "platform/sdl/sdl_device.h"
-#include "platform/service.h"
 
 namespace {
 

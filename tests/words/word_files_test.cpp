@@ -6,21 +6,15 @@
 #include <fstream>
 #include <map>
 #include <set>
-#include <sstream>
 #include <string>
 #include <vector>
+
+#include "file_bytes.h"
 
 namespace {
 
 const std::filesystem::path kGameDir = VYX_GAME_DIR;
 const char* kDictionary = "/usr/share/dict/polish";
-
-std::string ReadAll(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream bytes;
-  bytes << in.rdbuf();
-  return bytes.str();
-}
 
 std::vector<std::string> Words(const std::string& bytes) {
   std::vector<std::string> words;
@@ -37,7 +31,7 @@ TEST(WordFiles, RecordsCountsAndLetters) {
   std::set<std::string> seen;
   for (const auto& [name, minimum] : {std::pair{"Vyx1.dat", 890}, std::pair{"Vyx2.dat", 299}}) {
     SCOPED_TRACE(name);
-    const std::string bytes = ReadAll(kGameDir / name);
+    const std::string bytes = ReadBytes(kGameDir / name);
     EXPECT_EQ(bytes.size() % 6, 0u);
     EXPECT_GE(static_cast<int>(bytes.size() / 6), minimum);
     for (size_t at = 0; at < bytes.size(); at += 6) EXPECT_EQ(bytes[at], 5) << "record " << at / 6;
@@ -82,7 +76,7 @@ TEST(WordFiles, EveryWordIsInThePolishDictionary) {
       if (std::string plain = Plain(line); plain.size() == 5) dictionary.insert(plain);
   ASSERT_FALSE(dictionary.empty());
   for (const char* name : {"Vyx1.dat", "Vyx2.dat"})
-    for (const auto& word : Words(ReadAll(kGameDir / name)))
+    for (const auto& word : Words(ReadBytes(kGameDir / name)))
       EXPECT_TRUE(dictionary.count(word)) << word << " (" << name << ") is not in " << kDictionary;
 }
 

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <fstream>
 #include <map>
 #include <set>
 #include <sstream>
@@ -11,21 +10,15 @@
 #include <utility>
 #include <vector>
 
+#include "file_bytes.h"
 #include "test_folder.h"
 
 namespace {
 
 const std::string kSource = VYX_SOURCE_DIR;
 
-std::string ReadAll(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream bytes;
-  bytes << in.rdbuf();
-  return bytes.str();
-}
-
 std::set<std::string> ListWords(const std::string& name) {
-  std::istringstream lines(ReadAll(kSource + "/data/words/" + name));
+  std::istringstream lines(ReadBytes(kSource + "/data/words/" + name));
   std::set<std::string> words;
   for (std::string word; lines >> word;) words.insert(word);
   return words;
@@ -33,7 +26,7 @@ std::set<std::string> ListWords(const std::string& name) {
 
 // The tab-separated fields of each row of a review file (# starts a comment line).
 std::vector<std::vector<std::string>> ReviewRows(const std::string& name) {
-  std::istringstream lines(ReadAll(kSource + "/tools/wordlists/" + name));
+  std::istringstream lines(ReadBytes(kSource + "/tools/wordlists/" + name));
   std::vector<std::vector<std::string>> rows;
   for (std::string line; std::getline(lines, line);) {
     if (line.empty() || line[0] == '#') continue;
@@ -47,7 +40,7 @@ std::vector<std::vector<std::string>> ReviewRows(const std::string& name) {
 
 // The first `count` words of a list: the ones the game reads.
 std::vector<std::string> Played(const std::string& name, size_t count) {
-  std::istringstream lines(ReadAll(kSource + "/data/words/" + name));
+  std::istringstream lines(ReadBytes(kSource + "/data/words/" + name));
   std::vector<std::string> words;
   for (std::string word; words.size() < count && lines >> word;) words.push_back(word);
   return words;
@@ -118,7 +111,7 @@ TEST(WordReview, ListsAreWhatMakeShMakes) {
   if (folder.ReadFile("errors.txt").find("warning") != std::string::npos)
     GTEST_SKIP() << folder.ReadFile("errors.txt");
   for (const char* name : {"easy.txt", "hard.txt"})
-    EXPECT_EQ(FirstDifference(folder.ReadFile(name), ReadAll(kSource + "/data/words/" + name)), "") << name;
+    EXPECT_EQ(FirstDifference(folder.ReadFile(name), ReadBytes(kSource + "/data/words/" + name)), "") << name;
 }
 
 }  // namespace

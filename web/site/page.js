@@ -3,9 +3,6 @@
 "use strict";
 
 const kWidth = 640, kHeight = 480;
-const kSettingsName = "SETUP.GRA", kSettingsSize = 190;
-// The game folder's data files, side by side with the programs.
-const kDataFiles = ["Vyx1.dat", "Vyx2.dat", "EGAVGA.BGI", "TRIP.CHR", "SANS.CHR", kSettingsName];
 
 // index.html?seed=N: every run draws the same words and numbers (replays, tests).
 const seedParameter = new URLSearchParams(location.search).get("seed");
@@ -540,16 +537,18 @@ document.getElementById("download").addEventListener("click", async () => {
   canvas.focus();
 });
 
-// Why `bytes` cannot be a SETUP.GRA, or "" when it can: one record of 190 bytes
+// Why `bytes` cannot be a SETUP.GRA, or "" when it can: one record of the programs' size
 // whose names and note are no longer than their places in it.
 function settingsFault(bytes) {
-  if (bytes.length < kSettingsSize)
-    return "jest za krótki (" + bytes.length + " B, SETUP.GRA ma " + kSettingsSize + " B)";
-  if (bytes.length > kSettingsSize)
-    return "jest za długi (" + bytes.length + " B, SETUP.GRA ma " + kSettingsSize + " B)";
-  for (let entry = 0; entry < 5; ++entry)
-    if (bytes[entry * 13 + 2] > 10) return "nie jest plikiem SETUP.GRA (imię na liście wyników za długie)";
-  if (bytes[69] > 120) return "nie jest plikiem SETUP.GRA (notatka za długa)";
+  if (bytes.length < kSettingsRecord.size)
+    return "jest za krótki (" + bytes.length + " B, SETUP.GRA ma " + kSettingsRecord.size + " B)";
+  if (bytes.length > kSettingsRecord.size)
+    return "jest za długi (" + bytes.length + " B, SETUP.GRA ma " + kSettingsRecord.size + " B)";
+  const record = kSettingsRecord;
+  for (let entry = 0; entry < record.scoreEntries; ++entry)
+    if (bytes[entry * record.scoreEntrySize + record.nameLengthAt] > record.nameCapacity)
+      return "nie jest plikiem SETUP.GRA (imię na liście wyników za długie)";
+  if (bytes[record.noteLengthAt] > record.noteCapacity) return "nie jest plikiem SETUP.GRA (notatka za długa)";
   return "";
 }
 

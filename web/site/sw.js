@@ -2,11 +2,12 @@
 // of the site replaces the kept one on the next visit; without a network the
 // kept files answer.
 "use strict";
+importScripts("data_files.js");
 
 const kCache = "vyx-site";
 const kSiteFiles = ["./", "index.html", "page.js", "narration.js", "page.css", "manifest.webmanifest", "icon.svg",
                     "icon-32.png", "icon-256.png", "Vyx.js", "Vyx.wasm", "SETUP.js", "SETUP.wasm", "ZORDAN.js",
-                    "ZORDAN.wasm", "Vyx1.dat", "Vyx2.dat", "EGAVGA.BGI", "TRIP.CHR", "SANS.CHR", "SETUP.GRA"];
+                    "ZORDAN.wasm", "data_files.js", "settings_record.js", ...kDataFiles];
 
 self.addEventListener("install", (event) => {
   event.waitUntil(caches.open(kCache).then((cache) => cache.addAll(kSiteFiles)).then(() => self.skipWaiting()));

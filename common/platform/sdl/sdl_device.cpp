@@ -103,23 +103,6 @@ std::string TerminalText(std::string_view bytes) {
   return out;
 }
 
-// Where two renderings of the text screen differ, in picture pixels.
-ScreenArea TextDifference(const std::vector<uint8_t>& now, const std::vector<uint8_t>& shown, int textTop) {
-  ScreenArea area;
-  if (shown.size() != now.size()) return {0, textTop, kPictureWidth, textTop + kTextPixelHeight};
-  for (int y = 0; y < kTextPixelHeight; ++y) {
-    const uint8_t* a = &now[static_cast<size_t>(y) * kPictureWidth];
-    const uint8_t* b = &shown[static_cast<size_t>(y) * kPictureWidth];
-    if (std::memcmp(a, b, kPictureWidth) == 0) continue;
-    int left = 0, right = kPictureWidth - 1;
-    while (a[left] == b[left]) ++left;
-    while (a[right] == b[right]) --right;
-    area.Add(left, textTop + y);
-    area.Add(right, textTop + y);
-  }
-  return area;
-}
-
 // Why no display could be had, in words for the player.
 std::string NoDisplayCause() {
   const char* display = std::getenv("DISPLAY");
@@ -416,28 +399,21 @@ void SdlDevice::PresentIfChanged() {
     if (changed.Empty()) return;
     for (int y = 0; y < kPictureHeight; ++y) rows[y] = Frame().pixels[y];
   } else {
-    if (!whole && Text().version == shownTextVersion_) return;
-    // The text screen is drawn whole, but only what differs from the shown one goes
-    // to the window; the bands above and below stay black.
-    textPixels_.resize(kTextPixelWidth * kTextPixelHeight);
-    RenderTextScreen(Text(), textPixels_.data(), true);
+    // Only what differs from the shown text screen goes to the window; the bands
+    // above and below stay black.
+    const ScreenArea text = textPicture_.Compose(Text(), TextTop(), whole);
+    if (!whole) changed = text;
+    if (changed.Empty()) return;
     for (int y = 0; y < size.h; ++y) {
       const int row = y - TextTop();
-      rows[y] =
-          row >= 0 && row < kTextPixelHeight ? &textPixels_[static_cast<size_t>(row) * kPictureWidth] : kBlackRow;
-    }
-    if (!whole) changed = TextDifference(textPixels_, shownTextPixels_, TextTop());
-    if (changed.Empty()) {
-      shownTextVersion_ = Text().version;
-      return;
+      rows[y] = row >= 0 && row < kTextPixelHeight ? textPicture_.Row(row) : kBlackRow;
     }
   }
   if (!presenter_->Present(rows, changed)) return;
   pumpDue_ = true;  // the present may have read events off the connection
   shownGraphics_ = graphics_;
   if (graphics_) Frame().changed = {};
-  if (!graphics_) shownTextPixels_ = textPixels_;
-  shownTextVersion_ = Text().version;
+  if (!graphics_) textPicture_.MarkShown();
   stale_ = false;
 }
 

@@ -9,6 +9,7 @@
 
 #include "platform/device.h"
 #include "platform/idle_waits.h"
+#include "platform/text_screen_picture.h"
 #include "sdl_presenter.h"
 #include "sdl_view.h"
 
@@ -105,7 +106,6 @@ class SdlDevice : public Device {
   // What the window shows now; a present is due when any of these differs
   // (in graphics mode: when the frame's changed area is not empty).
   bool shownGraphics_ = false;
-  uint64_t shownTextVersion_ = 0;
   bool stale_ = true;    // nothing shown yet, or the window was exposed or resized
   int connection_ = -1;  // the X display connection, watched while waiting; -1: SDL waits
   bool pumpDue_ = false;
@@ -123,8 +123,7 @@ class SdlDevice : public Device {
   // Buttons pressed since the pointer was last read: a click whose press and
   // release come in one poll still counts as held once.
   unsigned pressedButtons_ = 0;
-  std::vector<uint8_t> textPixels_;
-  std::vector<uint8_t> shownTextPixels_;  // the text screen as the window shows it
+  TextScreenPicture textPicture_;
 };
 
 }  // namespace platform

@@ -82,7 +82,7 @@ constexpr int64_t kTouchPressDelayMs = 30, kTouchHoldMs = 300;
 
 }  // namespace
 
-WebDevice::WebDevice() : rgba_(kPictureWidth * kPictureHeight), textPixels_(kTextPixelWidth * kTextPixelHeight) {
+WebDevice::WebDevice() : rgba_(kPictureWidth * kPictureHeight) {
   // Canvas pixels are bytes R, G, B, A in memory order.
   for (int i = 0; i < 16; ++i) {
     const uint32_t rgb = kPalette[i];
@@ -178,18 +178,20 @@ void WebDevice::PresentIfChanged() {
       for (int x = changed.x0; x < changed.x1; ++x) out[x] = colours_[Frame().pixels[y][x] & 15];
     }
   } else {
-    if (!whole && Text().version == shownTextVersion_) return;
-    // The text screen is drawn whole; the bands above and below stay black.
-    RenderTextScreen(Text(), textPixels_.data(), true);
-    for (int y = 0; y < kPictureHeight; ++y) {
+    // Only what differs from the shown text screen goes to the page; the bands
+    // above and below stay black.
+    const ScreenArea text = textPicture_.Compose(Text(), picture::kTextTop, whole);
+    if (!whole) changed = text;
+    if (changed.Empty()) return;
+    for (int y = changed.y0; y < changed.y1; ++y) {
       uint32_t* out = &rgba_[static_cast<size_t>(y) * kPictureWidth];
       const int row = y - picture::kTextTop;
       if (row < 0 || row >= kTextPixelHeight) {
-        std::fill(out, out + kPictureWidth, colours_[0]);
+        std::fill(out + changed.x0, out + changed.x1, colours_[0]);
         continue;
       }
-      const uint8_t* in = &textPixels_[static_cast<size_t>(row) * kPictureWidth];
-      for (int x = 0; x < kPictureWidth; ++x) out[x] = colours_[in[x] & 15];
+      const uint8_t* in = textPicture_.Row(row);
+      for (int x = changed.x0; x < changed.x1; ++x) out[x] = colours_[in[x] & 15];
     }
   }
   vyx_web_present(reinterpret_cast<const uint8_t*>(rgba_.data()), changed.x0, changed.y0, changed.x1 - changed.x0,
@@ -197,7 +199,7 @@ void WebDevice::PresentIfChanged() {
   shownAny_ = true;
   shownGraphics_ = graphics_;
   if (graphics_) Frame().changed = {};
-  shownTextVersion_ = Text().version;
+  if (!graphics_) textPicture_.MarkShown();
 }
 
 void WebDevice::SetPointerVisible(bool visible) { vyx_web_set_cursor(visible); }

@@ -9,6 +9,7 @@
 #include "platform/device.h"
 #include "platform/idle_waits.h"
 #include "platform/picture.h"
+#include "platform/text_screen_picture.h"
 
 namespace platform {
 
@@ -41,7 +42,6 @@ class WebDevice : public Device {
 
   bool graphics_ = false;
   bool shownGraphics_ = false;
-  uint64_t shownTextVersion_ = 0;
   bool shownAny_ = false;
   int64_t lastYieldMs_ = 0;
   // The pointer in picture pixels, and the buttons as the page last reported them.
@@ -53,7 +53,7 @@ class WebDevice : public Device {
   IdleWaits idleWaits_;
   uint32_t colours_[16];
   std::vector<uint32_t> rgba_;
-  std::vector<uint8_t> textPixels_;
+  TextScreenPicture textPicture_;
 };
 
 }  // namespace platform

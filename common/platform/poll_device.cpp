@@ -1,4 +1,4 @@
-#include "service.h"
+#include "poll_device.h"
 
 #include "device.h"
 #include "halt.h"
@@ -24,7 +24,7 @@ void RequestBreak() { breakRequested = true; }
 void RequestClose() { closeRequested = true; }
 void RequestKeep() { keepRequested = true; }
 
-void Service(int maxWaitMs) {
+void PollDevice(int maxWaitMs) {
   BeforeShowing();
   CurrentDevice().Poll(maxWaitMs);
   if (breakRequested) {
@@ -46,7 +46,7 @@ void Service(int maxWaitMs) {
   }
 }
 
-void ResetService() {
+void ResetPolling() {
   breakRequested = false;
   closeRequested = false;
   keepRequested = false;

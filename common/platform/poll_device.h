@@ -16,9 +16,9 @@ inline constexpr int kIdlePollMs = 2;
 
 // Shows the screen and takes input (waiting up to `maxWaitMs` when nothing is
 // pending), then acts on a pending break or close request.
-void Service(int maxWaitMs);
+void PollDevice(int maxWaitMs);
 // Forgets pending requests and the handlers (a new program run).
-void ResetService();
+void ResetPolling();
 // The step taken before every poll and wait, before the device shows the screen:
 // set by RunProgram to the narration's hand-over, which needs services below this one.
 void SetBeforeShowing(void (*step)());

@@ -1,0 +1,42 @@
+// Writes SETUP.GRA's record layout as JavaScript for the web page, taken from the
+// record the programs read and write, so the page checks an upload by the same
+// sizes and places.
+#include <cstddef>
+#include <cstdio>
+#include <iterator>
+
+#include "settings.h"
+
+int main(int argc, char** argv) {
+  if (argc != 2) {
+    std::fprintf(stderr, "usage: %s OUTPUT.js\n", argv[0]);
+    return 2;
+  }
+  std::FILE* out = std::fopen(argv[1], "w");
+  if (!out) {
+    std::perror(argv[1]);
+    return 1;
+  }
+  constexpr size_t kScoreEntries = std::size(GameSettings{}.scores);
+  std::fprintf(out,
+               "// SETUP.GRA's record, written by the build from the programs' own layout.\n"
+               "const kSettingsName = \"%s\";\n"
+               "const kSettingsRecord = {\n"
+               "  size: %zu,\n"
+               "  scoreEntries: %zu,\n"
+               "  scoreEntrySize: %zu,\n"
+               "  nameLengthAt: %zu,\n"
+               "  nameCapacity: %zu,\n"
+               "  noteLengthAt: %zu,\n"
+               "  noteCapacity: %zu,\n"
+               "};\n",
+               kSettingsFileName, sizeof(GameSettings), kScoreEntries, sizeof(ScoreEntry),
+               offsetof(ScoreEntry, name), sizeof(ScoreEntry{}.name.chars), offsetof(GameSettings, noteText),
+               sizeof(GameSettings{}.noteText.chars));
+  const bool written = std::ferror(out) == 0;
+  if (std::fclose(out) != 0 || !written) {
+    std::perror(argv[1]);
+    return 1;
+  }
+  return 0;
+}

@@ -50,7 +50,9 @@ class WebDevice : public Device {
   // The left button as a touch holds it: from, until (kTouching while the finger is down).
   static constexpr int64_t kTouching = INT64_MAX;
   int64_t touchFromMs_ = 0, touchUntilMs_ = 0;
-  IdleWaits idleWaits_;
+  // A page's wake-up costs more than a native one (the stack unwound and rewound, a
+  // browser task), and its wait too ends at once on input, a tap or the page's hiding.
+  IdleWaits idleWaits_{250};
   uint32_t colours_[16];
   std::vector<uint32_t> rgba_;
   TextScreenPicture textPicture_;

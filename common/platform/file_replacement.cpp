@@ -26,7 +26,12 @@ std::string ResolvedTarget(const std::string& name) {
     if (length <= 0) break;
     const std::string next(target, static_cast<size_t>(length));
     const size_t slash = path.rfind('/');
-    path = next.front() == '/' || slash == std::string::npos ? next : path.substr(0, slash + 1) + next;
+    if (next.front() == '/' || slash == std::string::npos) {
+      path = next;
+    } else {
+      path.resize(slash + 1);
+      path += next;
+    }
   }
   return path;
 }

@@ -22,6 +22,6 @@ class FileSystem {
 
 // The file system in force (the real one unless a test set another).
 FileSystem& Files();
-void SetFileSystem(FileSystem* files);  // nullptr: back to the real one
+void SetFileSystem(FileSystem* replacement);  // nullptr: back to the real one
 
 }  // namespace platform

@@ -34,7 +34,8 @@ struct StrokedFontSlot {
   std::optional<StrokedFont> loaded;
 };
 
-struct GraphicsState {
+// clang-tidy 14 takes the implicit copy of the array members for a reserved name.
+struct GraphicsState {  // NOLINT(bugprone-reserved-identifier)
   bool active = false;
   std::string folder;  // the driver path of the last InitGraph
   uint8_t colour = 15;

@@ -19,7 +19,7 @@ Told told;
 std::string Spoken(const String255& name) { return platform::SpokenText(name.View()); }
 
 std::string CounterText(Counter counter, int16_t value) {
-  const std::string number = std::to_string(value);
+  std::string number = std::to_string(value);
   switch (counter) {
     case Counter::Bonus:
       return "premia " + number + " zł";

@@ -20,16 +20,6 @@ const char* ProgramName(Program program) {
   return "?";
 }
 
-std::string RecordBytes(const GameSettings& record) {
-  return std::string(reinterpret_cast<const char*>(&record), sizeof record);
-}
-
-GameSettings DefaultRecord() {
-  GameSettings record;
-  DefaultSettings(record);
-  return record;
-}
-
 FaultRun::FaultRun(const std::string& settingsFile, const std::vector<std::string>& dataFiles)
     : folder_(dataFiles) {
   folder_.WriteFile(kSettingsFileName, settingsFile);

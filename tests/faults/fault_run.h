@@ -8,13 +8,11 @@
 #include "platform/file_system.h"
 #include "platform/headless/headless_device.h"
 #include "settings.h"
+#include "settings_bytes.h"
 #include "test_folder.h"
 
 enum class Program { Vyx, Setup, Zordan };
 const char* ProgramName(Program program);
-
-std::string RecordBytes(const GameSettings& record);
-GameSettings DefaultRecord();
 
 class FaultRun {
  public:

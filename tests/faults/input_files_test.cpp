@@ -6,6 +6,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
@@ -40,9 +41,7 @@ class ReadOnlySettingsFile : public platform::FileSystem {
 };
 
 bool Saved(const FailingFiles& log) {
-  for (const FileCall& call : log.Calls())
-    if (call.op == FileOp::Write) return true;
-  return false;
+  return std::ranges::any_of(log.Calls(), [](const FileCall& call) { return call.op == FileOp::Write; });
 }
 
 // ---- SETUP.GRA --------------------------------------------------------------------

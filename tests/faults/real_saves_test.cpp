@@ -46,7 +46,7 @@ class RealSaves : public testing::Test {
 
   // A folder of `mode` inside the test folder, owned by root (`byNobody`: by uid 65534).
   fs::path Folder(const std::string& name, fs::perms mode, bool byNobody) const {
-    const fs::path path = folder_.Path() / name;
+    fs::path path = folder_.Path() / name;
     fs::create_directory(path);
     fs::permissions(path, mode);
     if (byNobody) {
@@ -168,13 +168,11 @@ TEST_F(RealSaves, TwoSavesAtOnceEachEndWholeAndTheFileIsOneOfThem) {
     PutFile(game / "SETUP.GRA", kOld, fs::perms(0644), true);
     const fs::path codes = folder_.Path() / "codes";
     const std::string saver = saver_.string();
-    const std::string command = "cd '" + game.string() +
-                                "' && setpriv --reuid 65534 --regid 65534 --clear-groups sh -c '"
-                                "fails=0; for i in $(seq 40); do " +
-                                saver + " 85 & a=$!; " + saver +
-                                " 170 & b=$!; wait $a || fails=$((fails+1)); wait $b || fails=$((fails+1)); "
-                                "done; echo $fails' > '" +
-                                codes.string() + "' 2>&1";
+    std::string command = "cd '" + game.string();
+    command += "' && setpriv --reuid 65534 --regid 65534 --clear-groups sh -c 'fails=0; for i in $(seq 40); do ";
+    command += saver + " 85 & a=$!; ";
+    command += saver + " 170 & b=$!; wait $a || fails=$((fails+1)); wait $b || fails=$((fails+1)); ";
+    command += "done; echo $fails' > '" + codes.string() + "' 2>&1";
     ASSERT_EQ(std::system(command.c_str()), 0);
     EXPECT_EQ(ReadBytes(codes), "0\n");
     const std::string file = ReadBytes(game / "SETUP.GRA");
@@ -280,7 +278,7 @@ TEST_F(RealSaves, TheFilesOwnerGroupModeAndHardLinksAreKept) {
 // A small file system of its own, mounted for one test and taken away after it.
 class SmallMount {
  public:
-  SmallMount(const fs::path& where, const std::string& options) : where_(where) {
+  SmallMount(fs::path where, const std::string& options) : where_(std::move(where)) {
     fs::create_directory(where_);
     mounted_ = mount("vyx-test", where_.c_str(), "tmpfs", 0, options.c_str()) == 0;
   }

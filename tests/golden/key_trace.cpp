@@ -77,7 +77,7 @@ bool ParseTrace(const std::string& text, KeyTrace& trace, std::string& why) {
       } catch (const std::exception&) {
         good = false;
       }
-      good = good && used == open && !(trace.size() && typed.atMs < trace.back().atMs) &&
+      good = good && used == open && !(!trace.empty() && typed.atMs < trace.back().atMs) &&
              Unescaped(line.substr(open + 2, close - open - 2), typed.keys) && !typed.keys.empty();
     }
     if (!good) {

@@ -81,7 +81,7 @@ TEST(InitGraph, WithoutGraphicsTheFirstOperationEndsTheProgram) {
   const std::string good = "VYX display driver 1\ndriver 9 VGA\nmode 2 640x480 16\n";
   const Failure failures[] = {
       {"driver file missing", "", 0, 0, true},
-      {"not a driver file", "MZ\x90\x00 binary", 0, 0, true},
+      {"not a driver file", std::string("MZ\x90\x00 binary", 11), 0, 0, true},
       {"a 350-line mode", "VYX display driver 1\ndriver 9 VGA\nmode 1 640x350 16\n", 0, 0, true},
       {"cut short", "VYX display driver 1\ndriver 9 VGA\n", 0, 0, true},
       {"another driver asked for", good, 3, 1, true},

@@ -48,7 +48,7 @@ TEST(RasterLine, DrawsBothEndsAsOneUnbrokenRunEitherWay) {
       if (x == l.x1 && y == l.y1) continue;
       bool touches = false;
       for (int ny = y - 1; ny <= y + 1; ++ny)
-        for (int nx = x - 1; nx <= x + 1; ++nx) touches |= (nx != x || ny != y) && forward.count({nx, ny});
+        for (int nx = x - 1; nx <= x + 1; ++nx) touches |= (nx != x || ny != y) && forward.contains({nx, ny});
       EXPECT_TRUE(touches) << x << "," << y;
     }
     EXPECT_EQ(forward, LinePixels(l.x2, l.y2, l.x1, l.y1));
@@ -80,7 +80,7 @@ TEST(RasterCircle, IsSymmetricRoundAndClosed) {
       for (const auto& [x, y] : pixels) {
         int neighbours = 0;
         for (int ny = y - 1; ny <= y + 1; ++ny)
-          for (int nx = x - 1; nx <= x + 1; ++nx) neighbours += (nx != x || ny != y) && pixels.count({nx, ny});
+          for (int nx = x - 1; nx <= x + 1; ++nx) neighbours += (nx != x || ny != y) && pixels.contains({nx, ny});
         EXPECT_GE(neighbours, 2) << radius << ": " << x << "," << y;
       }
   }

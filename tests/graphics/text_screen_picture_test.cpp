@@ -31,4 +31,32 @@ TEST(TextScreenPicture, CellsInTheirColoursAndTheCursorAsAnUnderline) {
   }
 }
 
+// After the first present only what differs goes out: one cell's box, nothing for
+// an unchanged screen or a change that draws the same picture.
+TEST(TextScreenPicture, ComposeGivesOnlyTheChangedPart) {
+  constexpr int kTop = 40;
+  platform::TextScreen screen;
+  screen.cursorX = -1;
+  platform::TextScreenPicture picture;
+  const platform::ScreenArea whole = picture.Compose(screen, kTop, true);
+  EXPECT_EQ(whole.y0, kTop);
+  EXPECT_EQ(whole.y1, kTop + platform::kTextPixelHeight);
+  picture.MarkShown();
+  EXPECT_TRUE(picture.Compose(screen, kTop, false).Empty());  // the same version
+
+  screen.cells[2][5] = {219, 0x07};
+  ++screen.version;
+  const platform::ScreenArea cell = picture.Compose(screen, kTop, false);
+  EXPECT_EQ(cell.x0, 5 * 8);
+  EXPECT_EQ(cell.x1, 6 * 8);
+  EXPECT_EQ(cell.y0, kTop + 2 * 16);
+  EXPECT_EQ(cell.y1, kTop + 3 * 16);
+  EXPECT_EQ(picture.Row(2 * 16)[5 * 8], 7);
+  picture.MarkShown();
+
+  screen.cells[2][5] = {219, 0x07};  // written again, alike
+  ++screen.version;
+  EXPECT_TRUE(picture.Compose(screen, kTop, false).Empty());
+}
+
 }  // namespace

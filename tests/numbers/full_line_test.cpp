@@ -31,7 +31,7 @@ LineRun RunCheck(int player) {
   LineRun run;
   WatchedDevice device;
   bool erasedBefore = false;
-  run.bonusAndMoney.push_back({Bonus(player), Money(player)});
+  run.bonusAndMoney.emplace_back(Bonus(player), Money(player));
   device.onStep = [&] {
     std::vector<int> erased;
     for (int cell : CrossedCells(player))

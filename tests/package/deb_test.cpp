@@ -34,7 +34,7 @@ class DebPackage : public testing::Test {
     const auto result = RunCommand({"env", "-u", "SOURCE_DATE_EPOCH", "cpack", "-G", "DEB", "--config",
                                     std::string(VYX_BINARY_DIR) + "/CPackConfig.cmake", "-B", folder.string()});
     EXPECT_EQ(result.code, 0) << result.out << result.err;
-    const fs::path deb = folder / ("vyx_" VYX_VERSION "_" + Architecture() + ".deb");
+    fs::path deb = folder / ("vyx_" VYX_VERSION "_" + Architecture() + ".deb");
     EXPECT_TRUE(fs::exists(deb)) << result.out;
     return deb;
   }
@@ -155,13 +155,13 @@ TEST_F(DebPackage, TheCopyrightFileGivesEachFileItsOwners) {
   }
   std::set<std::string> licenceTexts;
   for (const auto& paragraph : paragraphs)
-    if (paragraph.count("License") && paragraph.at("License").find('\n') != std::string::npos)
+    if (paragraph.contains("License") && paragraph.at("License").find('\n') != std::string::npos)
       licenceTexts.insert(paragraph.at("License").substr(1, paragraph.at("License").find('\n') - 1));
 
   const auto owners = [&](const std::string& file) {
     const std::map<std::string, std::string>* last = nullptr;
     for (const auto& paragraph : paragraphs) {
-      if (!paragraph.count("Files")) continue;
+      if (!paragraph.contains("Files")) continue;
       std::istringstream patterns(paragraph.at("Files"));
       for (std::string pattern; patterns >> pattern;)
         if (fnmatch(pattern.c_str(), file.c_str(), 0) == 0) last = &paragraph;

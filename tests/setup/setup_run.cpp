@@ -42,7 +42,7 @@ std::string PageLine(int line) { return Trimmed(Cells(4 + line, 6, 75)); }
 
 // The main screen's rows as characters.
 std::string FreshRow(int row) {
-  const std::string full(80, '\xB1');
+  std::string full(80, '\xB1');
   const std::string sides = "\xB1\xB1";
   switch (row) {
     case 1:

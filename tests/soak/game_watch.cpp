@@ -84,7 +84,7 @@ void GameWatch::Fail(const std::string& what) {
     failures_.push_back(what + " (word " + std::to_string(game.wordNumber) + ", at " + std::to_string(NowMs()) +
                         " ms)");
   else if (failures_.size() == 20)
-    failures_.push_back("...");
+    failures_.emplace_back("...");
 }
 
 void GameWatch::LeaveGraphics() {

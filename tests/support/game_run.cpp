@@ -1,5 +1,6 @@
 #include "game_run.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "game_state.h"
@@ -75,9 +76,8 @@ bool ShowsText(const Picture& picture, int x, int y, int colour, std::string_vie
         if (platform::GetPixel(px, py) == 15) pixels.emplace_back(px, py);
   });
   if (pixels.empty()) return false;
-  for (const auto& [px, py] : pixels)
-    if (picture[py][px] != colour) return false;
-  return true;
+  return std::ranges::all_of(pixels,
+                             [&](const auto& pixel) { return picture[pixel.second][pixel.first] == colour; });
 }
 
 void SetCrossedCells(int player, std::initializer_list<int> cells) {

@@ -45,7 +45,7 @@ void PlayerBot::OnStep() {
       if (now[4 + p] < 0) seen_.faults.push_back(who + ": red balls below 0");
       playersChanged += money != 0 || bonus != 0 || red != 0;
     }
-    if (playersChanged > 1) seen_.faults.push_back("both players' counters changed at once");
+    if (playersChanged > 1) seen_.faults.emplace_back("both players' counters changed at once");
   }
   std::copy(std::begin(now), std::end(now), std::begin(last_));
   seen_.lastWord = std::max(seen_.lastWord, static_cast<int>(game.wordNumber));

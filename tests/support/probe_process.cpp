@@ -16,6 +16,7 @@ ProbeProcess::ProbeProcess(const std::filesystem::path& program, const std::stri
 
 ProbeProcess::ProbeProcess(const std::vector<std::string>& command, const std::filesystem::path& folder) {
   std::vector<char*> argv;
+  argv.reserve(command.size() + 1);
   for (const auto& arg : command) argv.push_back(const_cast<char*>(arg.c_str()));
   argv.push_back(nullptr);
   int fds[2], errFds[2];

@@ -131,7 +131,7 @@ TmuxSession::TmuxSession(const std::vector<std::string>& command, const std::fil
                                    "-c",
                                    folder.string()};
   for (const auto& variable : options.environment) {
-    args.push_back("-e");
+    args.emplace_back("-e");
     args.push_back(variable);
   }
   // The exit code comes through a file: tmux 3.3 sometimes never reaps a pane's
@@ -148,7 +148,11 @@ TmuxSession::TmuxSession(const std::vector<std::string>& command, const std::fil
 }
 
 TmuxSession::~TmuxSession() {
-  RunTmux({"-L", socket_, "kill-server"});
+  try {
+    RunTmux({"-L", socket_, "kill-server"});
+  } catch (const std::exception&) {
+    // A server that cannot be reached is gone with its socket at the end of the run.
+  }
   std::error_code ignored;
   std::filesystem::remove_all(statusFolder_, ignored);
 }
@@ -175,7 +179,7 @@ void TmuxSession::SendBytes(std::string_view bytes) {
   for (unsigned char byte : bytes) {
     char hex[3];
     std::snprintf(hex, sizeof hex, "%02x", byte);
-    args.push_back(hex);
+    args.emplace_back(hex);
   }
   Tmux(args);
 }
@@ -190,7 +194,7 @@ void TmuxSession::Resize(int columns, int rows) {
 
 std::string TmuxSession::Capture(bool withStyles) const {
   std::vector<std::string> args = {"capture-pane", "-p", "-t", target_};
-  if (withStyles) args.push_back("-e");
+  if (withStyles) args.emplace_back("-e");
   std::string screen = Tmux(args);
   // One line per row: cut the blanks at each line's end.
   std::string trimmed;

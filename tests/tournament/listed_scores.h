@@ -21,6 +21,7 @@ inline void SetListedScores(const std::vector<ListedScore>& entries) {
 
 inline std::vector<ListedScore> ListedScores() {
   std::vector<ListedScore> entries;
+  entries.reserve(5);
   for (int i = 0; i < 5; ++i) entries.push_back({game.scoreNames[i].Text(), game.scoreValues[i]});
   return entries;
 }

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <set>
+#include <utility>
 
 #include "game_run.h"
 #include "game_state.h"
@@ -47,7 +48,7 @@ TournamentRun Play(int16_t playersMode, int16_t controlMode, PlayerPlan plan, ui
   run.listBefore = ListedScores();
   WatchedDevice device;
   device.SetIdleBudgetMs(5000);
-  PlayerBot bot(device, plan);
+  PlayerBot bot(device, std::move(plan));
   RunOnGraphics(device, PlayTournament, seed);
   run.seen = bot.Seen();
   run.end = CurrentPicture();

@@ -126,7 +126,8 @@ TEST(ScoreList, EndsAsTheControlModeSays) {
   using platform::Script;
   const Ending endings[] = {
       {"Keyboard: a key, dropped", 0, Script().At(100).Key('x'), 100, ""},
-      {"Keyboard: an extended key, its scan code left", 0, Script().At(100).Extended(72), 100, "\x48"},
+      {"Keyboard: an extended key, its scan code left", 0, Script().At(100).Extended(72), 100,
+       "\x48"},  // NOLINT(modernize-raw-string-literal): scan code 0x48
       {"Keyboard: a click does nothing", 0, Script().At(100).Click(300, 300), -1, ""},
       {"Mouse: a key does nothing", 1, Script().At(100).Key('x'), -1, ""},
       {"Mouse: a click, at its release; one typed key dropped", 1,

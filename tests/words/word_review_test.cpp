@@ -91,7 +91,7 @@ TEST(WordReview, NoTwoPlayedWordsAreDuplicatesOfMeaning) {
     std::istringstream words(group[0]);
     std::vector<std::string> both;
     for (std::string word; words >> word;)
-      if (played.count(word)) both.push_back(word);
+      if (played.contains(word)) both.push_back(word);
     EXPECT_LE(both.size(), 1u) << group[0] << ": " << group[1];
   }
 }

@@ -125,7 +125,7 @@ namespace {
 const std::vector<uint8_t>& DrawnPicture(const std::string& key, Region region,
                                          const std::function<void()>& draw) {
   static std::map<std::string, std::vector<uint8_t>> pictures;
-  if (!pictures.count(key)) pictures[key] = Pixels(*Drawn(draw), region);
+  if (!pictures.contains(key)) pictures[key] = Pixels(*Drawn(draw), region);
   return pictures[key];
 }
 }  // namespace

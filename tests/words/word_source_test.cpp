@@ -153,7 +153,7 @@ class CountingFiles : public platform::FileSystem {
     return FileSystem::Open(path, flags, mode);
   }
   ssize_t ReadAt(int fd, void* buffer, size_t size, off_t offset) override {
-    reads.push_back({size, offset});
+    reads.emplace_back(size, offset);
     return FileSystem::ReadAt(fd, buffer, size, offset);
   }
   int CloseFd(int fd) override {

@@ -58,7 +58,7 @@ Script& Script::Break() { return Add(Event::Break); }
 
 // ---- HeadlessDevice -----------------------------------------------------------
 
-HeadlessDevice::HeadlessDevice(Script script) { AddEvents(script); }
+HeadlessDevice::HeadlessDevice(const Script& script) { AddEvents(script); }
 
 void HeadlessDevice::AddEvents(const Script& script) {
   events_.insert(events_.end(), script.Events().begin(), script.Events().end());

@@ -52,7 +52,7 @@ class Script {
 
 class HeadlessDevice : public Device {
  public:
-  explicit HeadlessDevice(Script script = {});
+  explicit HeadlessDevice(const Script& script = {});
 
   // Test knobs.
   void SetPointerPresent(bool present) { pointerPresent_ = present; }

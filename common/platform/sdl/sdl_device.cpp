@@ -11,6 +11,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <initializer_list>
 #include <string>
 #include <thread>
 
@@ -54,9 +55,8 @@ void CatchEndSignals() {
 // SDL falls back to these where there is no display; they show nothing, so they
 // serve only a player who names them in SDL_VIDEODRIVER.
 bool ShowsNothing(const char* driver) {
-  for (const char* name : {"offscreen", "dummy", "evdev"})
-    if (SDL_strcasecmp(driver, name) == 0) return true;
-  return false;
+  const auto named = [driver](const char* name) { return SDL_strcasecmp(driver, name) == 0; };
+  return std::ranges::any_of(std::initializer_list<const char*>{"offscreen", "dummy", "evdev"}, named);
 }
 
 bool AskedByName(const char* driver) {

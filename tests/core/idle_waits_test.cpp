@@ -21,7 +21,7 @@ TEST(IdleWaits, GrowToTheLongestAndStartAgainAfterInput) {
   } cases[] = {
       {platform::IdleWaits::kLongestMs, 5, {5, 5, 5, 10, 20, 40, 80, 100, 100}},
       {250, 5, {5, 5, 5, 10, 20, 40, 80, 160, 250, 250}},
-      {250, 0, {0, 0, 0, 0}},           // a poll that asks for no wait never waits
+      {250, 0, {0, 0, 0, 0}},            // a poll that asks for no wait never waits
       {100, 300, {300, 300, 300, 300}},  // a longer wait asked for is kept
   };
   for (const auto& c : cases) {

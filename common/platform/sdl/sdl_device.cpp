@@ -342,15 +342,19 @@ void SdlDevice::KeepErrorShown() {
   if (!window_ && !windowFailed_ && earlyErrorsInWindow_) OpenWindow(false);
   if (!window_) return;
   graphics_ = false;  // the line is on the text screen
+  // Not SDL_WaitEventTimeout: on X it wakes itself through a second display
+  // connection, and that request may reach the server after the window has gone.
   for (;;) {
     PresentIfChanged();
     if (endSignalled) return;
+    InputArrives(100);
     SDL_Event event;
-    if (!SDL_WaitEventTimeout(&event, 100)) continue;
-    if ((event.type == SDL_KEYDOWN && !event.key.repeat) || event.type == SDL_MOUSEBUTTONDOWN ||
-        event.type == SDL_QUIT)
-      return;
-    if (event.type == SDL_WINDOWEVENT) Handle(event);
+    while (SDL_PollEvent(&event)) {
+      if ((event.type == SDL_KEYDOWN && !event.key.repeat) || event.type == SDL_MOUSEBUTTONDOWN ||
+          event.type == SDL_QUIT)
+        return;
+      if (event.type == SDL_WINDOWEVENT) Handle(event);
+    }
   }
 }
 

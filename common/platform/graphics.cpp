@@ -1,8 +1,11 @@
 #include "graphics.h"
 
+#include <algorithm>
+#include <charconv>
 #include <optional>
-#include <sstream>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "console.h"
 #include "device.h"
@@ -53,27 +56,51 @@ std::string InFolder(const std::string& folder, const char* name) {
   return folder + (last == '/' || last == '\\' ? "" : "/") + name;
 }
 
+// The next line of `rest` without its line feed, taken off `rest`; none at the end.
+std::optional<std::string_view> NextLine(std::string_view& rest) {
+  if (rest.empty()) return std::nullopt;
+  const size_t end = std::min(rest.find('\n'), rest.size());
+  const std::string_view line = rest.substr(0, end);
+  rest.remove_prefix(std::min(end + 1, rest.size()));
+  return line;
+}
+
+// The blank-separated words of a line.
+std::vector<std::string_view> Words(std::string_view line) {
+  std::vector<std::string_view> words;
+  size_t start = 0;
+  while ((start = line.find_first_not_of(" \t", start)) != std::string_view::npos) {
+    const size_t end = std::min(line.find_first_of(" \t", start), line.size());
+    words.push_back(line.substr(start, end - start));
+    start = end;
+  }
+  return words;
+}
+
+std::optional<int> Number(std::string_view word) {
+  int value = 0;
+  const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), value);
+  if (error != std::errc() || end != word.data() + word.size()) return std::nullopt;
+  return value;
+}
+
 std::optional<DriverDescription> ReadDriver(const std::string& path) {
   // A driver file is a few lines; anything longer is not one.
   constexpr size_t kMaxDriverFile = 4096;
   const auto bytes = ReadRegularFile(path, kMaxDriverFile);
   if (!bytes) return std::nullopt;
-  std::istringstream file(*bytes);
-  std::string magic, driverLine, modeLine;
-  if (!std::getline(file, magic) || magic != kDriverMagic || !std::getline(file, driverLine) ||
-      !std::getline(file, modeLine))
+  std::string_view rest = *bytes;
+  const auto magic = NextLine(rest), driverLine = NextLine(rest), modeLine = NextLine(rest);
+  if (!modeLine || *magic != kDriverMagic) return std::nullopt;
+  // "driver 9 VGA", "mode 2 640x480 16"; words after these are not read.
+  const auto driverWords = Words(*driverLine), modeWords = Words(*modeLine);
+  if (driverWords.size() < 3 || driverWords[0] != "driver" || modeWords.size() < 4 || modeWords[0] != "mode")
     return std::nullopt;
-  DriverDescription description;
-  std::istringstream driverFields(driverLine), modeFields(modeLine);
-  std::string driverWord, driverName, modeWord, geometry;
-  int colours = 0;
-  if (!(driverFields >> driverWord >> description.driver >> driverName) || driverWord != "driver" ||
-      !(modeFields >> modeWord >> description.mode >> geometry >> colours) || modeWord != "mode")
-    return std::nullopt;
+  const auto driver = Number(driverWords[1]), mode = Number(modeWords[1]), colours = Number(modeWords[3]);
   // The game's screens need 640x480 in 16 colours; a driver for anything else cannot serve it.
-  if (description.driver <= 0 || description.mode < 0 || geometry != "640x480" || colours != 16)
+  if (!driver || !mode || !colours || *driver <= 0 || *mode < 0 || modeWords[2] != "640x480" || *colours != 16)
     return std::nullopt;
-  return description;
+  return DriverDescription{*driver, *mode};
 }
 
 // Every graphics operation before a successful InitGraph ends the program, as

@@ -84,6 +84,7 @@ TEST(InitGraph, WithoutGraphicsTheFirstOperationEndsTheProgram) {
       {"not a driver file", std::string("MZ\x90\x00 binary", 11), 0, 0, true},
       {"a 350-line mode", "VYX display driver 1\ndriver 9 VGA\nmode 1 640x350 16\n", 0, 0, true},
       {"cut short", "VYX display driver 1\ndriver 9 VGA\n", 0, 0, true},
+      {"a mode line without its number", "VYX display driver 1\ndriver 9 VGA\nmode x 640x480 16\n", 0, 0, true},
       {"another driver asked for", good, 3, 1, true},
       {"no graphics display", good, 0, 0, false},
   };

@@ -51,17 +51,20 @@ void PrintPendingError(const platform::Device& device) {
 int RunProgram(platform::Device& device, const std::function<void()>& body) {
   platform::SetDevice(&device);
   ResetRun();
-  int code = 0;
   try {
     body();
   } catch (const HaltRequest& halt) {
-    code = halt.code;
-    if (!platform::PendingErrorLine().empty()) device.KeepErrorShown();
+    return FinishRun(device, halt.code);
   } catch (...) {
     device.Shutdown();
     platform::SetDevice(nullptr);
     throw;
   }
+  return FinishRun(device, 0);
+}
+
+int FinishRun(platform::Device& device, int code) {
+  if (!platform::PendingErrorLine().empty()) device.KeepErrorShown();
   platform::TellNarration();  // the last screen: an error line, "Koniec programu."
   device.Shutdown();
   platform::SetDevice(nullptr);

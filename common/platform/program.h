@@ -10,3 +10,8 @@
 // returns the exit code (0 when `body` returns). The device is shut down on
 // every path.
 int RunProgram(platform::Device& device, const std::function<void()>& body);
+
+// The end of every run: an error line kept in view until a key, the last screen
+// told, the device shut down. Returns the exit code. For Halt where it does not
+// throw.
+int FinishRun(platform::Device& device, int code);

@@ -214,15 +214,24 @@ function makeHost(name, files) {
   const events = [];
   let wakeUp = null, timer = 0;
   const errors = [];
+  // A program that ends meanwhile (Halt) leaves its stack with emscripten's "unwind".
+  const wakeProgram = (wake, value) => {
+    try {
+      wake(value);
+    } catch (error) {
+      if (error !== "unwind") throw error;
+    }
+  };
   const resume = () => {
     if (!wakeUp) return;
     const wake = wakeUp;
     wakeUp = null;
     clearTimeout(timer);
-    wake();
+    wakeProgram(wake);
   };
   return {
     name, files, events, errors,
+    wake: wakeProgram,
     running: true,
     seed: fixedSeed,
     // The program's picture, of which the rectangle x, y, width, height changed.

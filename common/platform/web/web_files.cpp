@@ -8,10 +8,11 @@
 // run in /vyx. Module.vyxHost.files holds the site's data files by name. Without
 // a storage (a browser that refuses IndexedDB) every save fails.
 
-// The page's JavaScript, kept as written.
+// The page's JavaScript, kept as written. Each wait ends through the page's
+// wake, which lets a program that ends meanwhile leave its stack (Halt).
 // clang-format off
 EM_JS(void, vyx_web_prepare_folder, (), {
-  return Asyncify.handleAsync(async function() {
+  return Asyncify.handleSleep(function(wakeUp) { (async function() {
     const host = Module.vyxHost;
     FS.mkdir("/store");
     FS.mount(IDBFS, {}, "/store");
@@ -27,13 +28,13 @@ EM_JS(void, vyx_web_prepare_folder, (), {
       FS.writeFile("/vyx/" + name, FS.readFile("/store/" + name));
     }
     FS.chdir("/vyx");
-  });
+  })().then(function() { Module.vyxHost.wake(wakeUp); }); });
 });
 
 // Stores the finished temporary file `from` under the name `to`: the file takes
 // that name only once the storage holds it.
 EM_JS(int, vyx_web_store_file, (const char* from, const char* to), {
-  return Asyncify.handleAsync(async function() {
+  return Asyncify.handleSleep(function(wakeUp) { (async function() {
     const file = UTF8ToString(to).split("/").pop();
     try {
       await Module.vyxHost.store(FS, file, FS.readFile(UTF8ToString(from)));
@@ -43,7 +44,7 @@ EM_JS(int, vyx_web_store_file, (const char* from, const char* to), {
       Module.vyxHost.storeFailed(file, error);
       return 0;
     }
-  });
+  })().then(function(stored) { Module.vyxHost.wake(wakeUp, stored); }); });
 });
 // clang-format on
 

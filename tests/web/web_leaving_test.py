@@ -13,7 +13,10 @@ HIDE = ("Object.defineProperty(document, 'visibilityState', {value: 'hidden', co
         " document.dispatchEvent(new Event('visibilitychange'));")
 SHOW = ("delete document.visibilityState;"
         " document.dispatchEvent(new Event('visibilitychange'));")
-SITE_KEPT = "caches.open('vyx-site').then((cache) => cache.keys()).then((keys) => keys.length >= 21)"
+# The site is kept, and the service worker answers the page's requests (until it does, a
+# visit may get the browser's own cached copy of index.html).
+SITE_KEPT = ("navigator.serviceWorker.controller !== null &&"
+             " caches.open('vyx-site').then((cache) => cache.keys()).then((keys) => keys.length >= 21)")
 
 
 class LeavingThePage(WebTest):

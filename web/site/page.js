@@ -176,40 +176,6 @@ function loadProgram(name) {
 let host = null;      // the running program's side of the page
 let lastModule = null;  // the last program started: its file system reaches the storage
 
-function indexedDBPresent() {
-  try {
-    return !!window.indexedDB;
-  } catch (error) {
-    return false;
-  }
-}
-
-// emscripten's storage aborts the program where the browser has no IndexedDB.
-function syncStorage(fs, populate) {
-  if (!indexedDBPresent()) return Promise.reject(new Error("brak IndexedDB"));
-  return new Promise((resolve, reject) => fs.syncfs(populate, (error) => (error ? reject(error) : resolve())));
-}
-
-// Puts `bytes` in the storage as `name`; a storage that refuses them keeps
-// what it held, in memory too.
-async function storeFile(fs, name, bytes) {
-  const path = "/store/" + name;
-  let previous = null;
-  try {
-    previous = fs.readFile(path);
-  } catch (error) {
-    // a first save
-  }
-  fs.writeFile(path, bytes);
-  try {
-    await syncStorage(fs, false);
-  } catch (error) {
-    if (previous) fs.writeFile(path, previous);
-    else fs.unlink(path);
-    throw error;
-  }
-}
-
 function makeHost(name, files) {
   const events = [];
   let wakeUp = null, timer = 0;
@@ -255,6 +221,7 @@ function makeHost(name, files) {
       resume();
     },
     load(fs) { return syncStorage(fs, true); },
+    storageFor,
     store(fs, file, bytes) { return this.storageError ? Promise.reject(this.storageError) : storeFile(fs, file, bytes); },
     storageError: null,
     storageMissing(error) {

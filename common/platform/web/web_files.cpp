@@ -16,6 +16,9 @@ EM_JS(void, vyx_web_prepare_folder, (), {
     const host = Module.vyxHost;
     FS.mkdir("/store");
     FS.mount(IDBFS, {}, "/store");
+    /* The page opened the database at its start (storage.js). */
+    const opened = await host.storageFor(IDBFS.DB_VERSION, IDBFS.DB_STORE_NAME);
+    if (opened) IDBFS.dbs["/store"] = opened;
     try {
       await host.load(FS);
     } catch (error) {

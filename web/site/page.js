@@ -206,7 +206,10 @@ function makeHost(name, files) {
       image.data.set(bytes.subarray(rows[0], rows[1]), rows[0]);
       pictureContext.putImageData(image, 0, 0, x, y, width, height);
       schedulePicture();
-      if (page.firstPictureMs === null) page.firstPictureMs = performance.now();
+      if (page.firstPictureMs === null) {
+        page.firstPictureMs = performance.now();
+        keepSiteForOffline();
+      }
     },
     setCursorVisible(visible) { canvas.style.cursor = visible ? "default" : "none"; },
     narrate(text, assertive) { narration.say(text, assertive); },
@@ -562,9 +565,10 @@ window.addEventListener("pagehide", keep);
 
 // ---- the start ----------------------------------------------------------
 
-function startPage() {
+// The service worker fetches the whole site at once: after the first picture, so
+// that Vyx loads first.
+function keepSiteForOffline() {
   if ("serviceWorker" in navigator) navigator.serviceWorker.register("sw.js").catch(() => {});
-  startProgram("Vyx");
 }
 
 if (location.protocol === "file:") {
@@ -575,16 +579,16 @@ if (location.protocol === "file:") {
   // One page at a time owns SETUP.GRA; a second one waits until the first is gone.
   navigator.locks.request("vyx", { ifAvailable: true }, (lock) => {
     if (lock) {
-      startPage();
+      startProgram("Vyx");
       return new Promise(() => {});
     }
     statusLine.textContent = "Vyx jest już otwarty w innej karcie lub oknie. Ta karta zacznie, gdy tamta zostanie zamknięta.";
     page.state = "elsewhere";
     return navigator.locks.request("vyx", () => {
-      startPage();
+      startProgram("Vyx");
       return new Promise(() => {});
     });
   });
 } else {
-  startPage();
+  startProgram("Vyx");
 }

@@ -13,10 +13,12 @@ HIDE = ("Object.defineProperty(document, 'visibilityState', {value: 'hidden', co
         " document.dispatchEvent(new Event('visibilitychange'));")
 SHOW = ("delete document.visibilityState;"
         " document.dispatchEvent(new Event('visibilitychange'));")
-# The site is kept, and the service worker answers the page's requests (until it does, a
-# visit may get the browser's own cached copy of index.html).
+# The site is kept (each of its files but the service worker itself, and "./"), and the
+# service worker answers the page's requests: until it does, a visit may get the
+# browser's own cached copy of index.html.
 SITE_KEPT = ("navigator.serviceWorker.controller !== null &&"
-             " caches.open('vyx-site').then((cache) => cache.keys()).then((keys) => keys.length >= 21)")
+             " caches.open('vyx-site').then((cache) => cache.keys()).then((keys) => keys.length >= %d)"
+             % len(os.listdir(SITE)) if SITE else "")
 
 
 class LeavingThePage(WebTest):

@@ -145,32 +145,40 @@ const dataFiles = Promise.all(kDataFiles.map(async (name) => {
 
 // ---- the programs -------------------------------------------------------
 
-const compiled = new Map();  // program name -> [factory, WebAssembly.Module] promise
+// The three programs are one module (programs.js and programs.wasm), loaded and
+// compiled once; each run is a new instance of it, told which program to run.
+const kModule = "programs";
+let loading = null;  // [factory, WebAssembly.Module] promise
 
-function loadScript(name) {
+function loadScript() {
   return new Promise((resolve, reject) => {
     const script = document.createElement("script");
-    script.src = name + ".js";
-    script.onload = () => resolve(window["vyxProgram_" + name]);
-    script.onerror = () => reject(new Error(name + ".js"));
+    script.src = kModule + ".js";
+    script.onload = () => resolve(window.vyxPrograms);
+    script.onerror = () => reject(new Error(kModule + ".js"));
     document.head.appendChild(script);
   });
 }
 
 // A server that does not send .wasm as application/wasm still serves the bytes.
-async function compileWasm(name) {
+async function compileWasm() {
+  const name = kModule + ".wasm";
   try {
-    return await WebAssembly.compileStreaming(fetch(name + ".wasm"));
+    return await WebAssembly.compileStreaming(fetch(name));
   } catch (error) {
-    const response = await fetch(name + ".wasm");
-    if (!response.ok) throw new Error(name + ".wasm");
+    const response = await fetch(name);
+    if (!response.ok) throw new Error(name);
     return WebAssembly.compile(await response.arrayBuffer());
   }
 }
 
-function loadProgram(name) {
-  if (!compiled.has(name)) compiled.set(name, Promise.all([loadScript(name), compileWasm(name)]));
-  return compiled.get(name);
+// A failed load is tried again at the next start.
+function loadPrograms() {
+  if (!loading) loading = Promise.all([loadScript(), compileWasm()]).catch((error) => {
+    loading = null;
+    throw error;
+  });
+  return loading;
 }
 
 let host = null;      // the running program's side of the page
@@ -258,7 +266,7 @@ async function startProgram(name) {
   canvas.focus();
   let factory, wasm, files;
   try {
-    [[factory, wasm], files] = await Promise.all([loadProgram(name), dataFiles]);
+    [[factory, wasm], files] = await Promise.all([loadPrograms(), dataFiles]);
   } catch (error) {
     programEnded(name, null, "Nie można załadować programu: " + error.message);
     return;
@@ -268,6 +276,7 @@ async function startProgram(name) {
   statusLine.textContent = "Działa: " + name;
   try {
     lastModule = await factory({
+      arguments: [name],
       vyxHost: thisHost,
       instantiateWasm(imports, receive) {
         WebAssembly.instantiate(wasm, imports).then((instance) => receive(instance));
@@ -575,7 +584,7 @@ if (location.protocol === "file:") {
   // Browsers fetch nothing from a file:// page.
   statusLine.textContent = "Vyx potrzebuje serwera WWW, np.: python3 -m http.server -d build-web/site 8000";
 } else if (navigator.locks) {
-  loadProgram("Vyx");  // compiled while the lock is asked for
+  loadPrograms();  // compiled while the lock is asked for
   // One page at a time owns SETUP.GRA; a second one waits until the first is gone.
   navigator.locks.request("vyx", { ifAvailable: true }, (lock) => {
     if (lock) {

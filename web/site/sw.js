@@ -6,8 +6,8 @@ importScripts("data_files.js");
 
 const kCache = "vyx-site";
 const kSiteFiles = ["./", "index.html", "storage.js", "page.js", "narration.js", "page.css", "manifest.webmanifest",
-                    "icon.svg", "icon-32.png", "icon-256.png", "Vyx.js", "Vyx.wasm", "SETUP.js", "SETUP.wasm",
-                    "ZORDAN.js", "ZORDAN.wasm", "data_files.js", "settings_record.js", ...kDataFiles];
+                    "icon.svg", "icon-32.png", "icon-256.png", "programs.js", "programs.wasm", "data_files.js",
+                    "settings_record.js", ...kDataFiles];
 
 self.addEventListener("install", (event) => {
   event.waitUntil(caches.open(kCache).then((cache) => cache.addAll(kSiteFiles)).then(() => self.skipWaiting()));

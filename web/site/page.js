@@ -89,7 +89,9 @@ function fitCanvas() {
   canvas.style.width = (width / ratio) + "px";
   canvas.style.height = (height / ratio) + "px";
   page.fit = { width, height, step, smooth: !whole, left: x, top: y };
-  drawPicture();
+  // A new size clears the canvas to black: drawn again once it has shown a picture
+  // (before that, a drawing would only cost the page's first frame its time).
+  if (page.drawnMs !== null) drawPicture();
 }
 
 function gcd(a, b) { return b ? gcd(b, a % b) : a; }

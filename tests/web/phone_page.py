@@ -12,8 +12,8 @@ KEYBOARD, MOUSE = 0, 1
 RED = (0xAA, 0, 0)
 
 
-class PhoneTest(SharedBrowserTest):
-    """Each case sets its phone and loads the page."""
+class PhonePage:
+    """Taps on the page's keys and its picture; each case sets its phone and loads the page."""
 
     # A tap on the picture holds the button 300 ms of the page's clock: the next one waits.
     tap_hold_seconds = 0.4
@@ -97,3 +97,7 @@ class PhoneTest(SharedBrowserTest):
         self.leave_main_menu()
         message, kind = self.upload(record)
         self.assertNotEqual(kind, "refused", message)
+
+
+class PhoneTest(PhonePage, SharedBrowserTest):
+    """Cases that share one browser."""

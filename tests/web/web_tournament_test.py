@@ -1,13 +1,13 @@
 """A whole tournament against the computer on an emulated phone, by taps alone: from
 the title through 20 words, the draws and the result back to the main menu, the
-phone turned halfway through; then the page hidden and reloaded, and the score list
-entry is in SETUP.GRA. In Keyboard mode on the page's keys, in Mouse mode on the
-picture."""
+phone turned halfway through (from portrait to landscape, and the other way); then
+the page hidden and reloaded, and the score list entry is in SETUP.GRA. In Keyboard
+mode on the page's keys, in Mouse mode on the picture."""
 import unittest
 
-from phone_page import KEYBOARD, LANDSCAPE, MOUSE, PORTRAIT, PhoneTest
+from phone_page import KEYBOARD, LANDSCAPE, MOUSE, PORTRAIT, PhonePage
 from tap_player import TapPlayer, easy_words
-from web_page import GAME_DIR, settings_record
+from web_page import GAME_DIR, WebTest, settings_record
 
 HIDE = ("Object.defineProperty(document, 'visibilityState', {value: 'hidden', configurable: true});"
         " document.dispatchEvent(new Event('visibilitychange'));")
@@ -15,7 +15,9 @@ EMPTY_LIST = (((0, ""),) * 5)
 AGAINST_THE_COMPUTER = 1
 
 
-class Tournament(PhoneTest):
+class Tournament(PhonePage, WebTest):
+    """A fresh browser for each tournament: its page's clock turns virtual."""
+
     def play_tournament(self, mode, phones):
         record = settings_record(scores=EMPTY_LIST, players=AGAINST_THE_COMPUTER, control=mode)
         # The player follows the game as a screen reader tells it.
@@ -62,12 +64,18 @@ class Tournament(PhoneTest):
 
 
 class KeyboardTournament(Tournament):
-    def test_a_tournament_in_keyboard_mode_portrait_then_landscape(self):
+    def test_from_portrait_to_landscape(self):
         self.play_tournament(KEYBOARD, (PORTRAIT, LANDSCAPE))
+
+    def test_from_landscape_to_portrait(self):
+        self.play_tournament(KEYBOARD, (LANDSCAPE, PORTRAIT))
 
 
 class MouseTournament(Tournament):
-    def test_a_tournament_in_mouse_mode_landscape_then_portrait(self):
+    def test_from_portrait_to_landscape(self):
+        self.play_tournament(MOUSE, (PORTRAIT, LANDSCAPE))
+
+    def test_from_landscape_to_portrait(self):
         self.play_tournament(MOUSE, (LANDSCAPE, PORTRAIT))
 
 

@@ -125,11 +125,12 @@ class TapPlayer:
                 return
         self.test.fail("the letter %s was never taken; told: %r" % (letter, self.queue[-20:]))
 
-    def confirm(self):
+    def press(self, key, place):
+        """The page's key `key` in Keyboard mode, else a tap on the picture's `place`."""
         if self.mode == KEYBOARD:
-            self.test.tap_key("Enter")
+            self.test.tap_key(key)
         else:
-            self.test.tap_picture(*GOTOWE)
+            self.test.tap_picture(*place)
 
     def type_name(self):
         self.test.tap_letters(self.name)
@@ -143,17 +144,8 @@ class TapPlayer:
         word = fitting[0] if fitting else self.first + "AEIO"
         for letter in word[1:]:
             self.tap_letter(letter)
-        self.confirm()
+        self.press("Enter", GOTOWE)
         self.guessing = True
-
-    def draw(self):
-        if self.mode == KEYBOARD:
-            self.test.tap_key("Space")
-        else:
-            self.test.tap_picture(*LOSUJ)
-
-    def any_key(self):
-        self.test.tap_key("Enter")
 
     # ---- the tournament -----------------------------------------------------
 
@@ -177,16 +169,14 @@ class TapPlayer:
                 elif parse_row(text) and self.turn == self.name and self.finder is None and len(self.rows) < 5:
                     self.guess()
                 elif text.startswith("Losuj liczbe nr. ") and self.finder == self.name:
-                    self.draw()
+                    self.press("Space", LOSUJ)
                 elif text == "Nacisnij cos":
-                    if self.mode == KEYBOARD:
-                        self.any_key()
-                    else:
-                        self.test.tap_picture(*ANYWHERE)
+                    self.press("Enter", ANYWHERE)
                 elif text.endswith("WPISANY NA LISTE WYNIKOW"):
+                    # A key on the keyboard in every mode.
                     self.entered = not text.startswith("NIE")
                     result_seen = True
-                    self.any_key()
+                    self.test.tap_key("Enter")
                 elif result_seen and text == "A - Start":
                     return
             self.test.assertLess(time.monotonic(), deadline, "the tournament did not end: word %d, texts %r"

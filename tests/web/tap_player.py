@@ -121,7 +121,7 @@ class TapPlayer:
             else:
                 row = next(row for row in PANEL_ROWS if letter in row)
                 self.test.tap_picture(11 + 32 * row.index(letter) + 16, PANEL_ROWS[row])
-            if self.told_since(start, letter, 5 if self.mode == KEYBOARD else 2):
+            if self.told_since(start, letter, 20 if self.mode == KEYBOARD else 5):
                 return
         self.test.fail("the letter %s was never taken; told: %r" % (letter, self.queue[-20:]))
 

@@ -10,6 +10,8 @@ LANDSCAPE = (844, 390, 3)
 KEYBOARD, MOUSE = 0, 1
 # The message bar's text colour, which the checks look for.
 RED = (0xAA, 0, 0)
+# The game screen's letter panel: its two rows of 32-pixel cells, A to M and N to Z.
+PANEL_ROWS = ("ABCDEFGHIJKLM", "NOPQRSTUVWXYZ")
 
 
 class PhonePage:
@@ -62,6 +64,11 @@ class PhonePage:
         left, top, width, height = self.page.canvas_rect()
         self.tap_at(left + (x + 0.5) * width / 640, top + (y + 0.5) * height / 480)
         time.sleep(self.tap_hold_seconds)
+
+    def tap_panel_letter(self, letter):
+        """The middle of `letter`'s cell on the game screen's letter panel."""
+        row = next(i for i, letters in enumerate(PANEL_ROWS) if letter in letters)
+        self.tap_picture(11 + 32 * PANEL_ROWS[row].index(letter) + 16, 201 + 22 * row)
 
     def start_by_tap(self, program):
         self.tap("#choices button[data-program='%s']" % program)

@@ -9,8 +9,7 @@ import time
 from phone_page import KEYBOARD
 
 EASY_WORDS, EASY_COUNT = "Vyx1.dat", 890
-# Where the mouse modes tap (picture pixels): the letter panel's rows, its buttons.
-PANEL_ROWS = {row: 201 + 22 * i for i, row in enumerate(("ABCDEFGHIJKLM", "NOPQRSTUVWXYZ"))}
+# Where the mouse modes tap (picture pixels): two buttons, and a place that is none.
 GOTOWE, LOSUJ, ANYWHERE = (175, 245), (280, 245), (320, 400)
 HEARD = """(() => {
   window.heard = [];
@@ -117,10 +116,9 @@ class TapPlayer:
         for _ in range(1 if self.mode == KEYBOARD else 3):
             start = len(self.queue)
             if self.mode == KEYBOARD:
-                self.test.tap_key("Key" + letter, letter.lower())
+                self.test.tap_letters(letter.lower())
             else:
-                row = next(row for row in PANEL_ROWS if letter in row)
-                self.test.tap_picture(11 + 32 * row.index(letter) + 16, PANEL_ROWS[row])
+                self.test.tap_panel_letter(letter)
             if self.told_since(start, letter, 20 if self.mode == KEYBOARD else 5):
                 return
         self.test.fail("the letter %s was never taken; told: %r" % (letter, self.queue[-20:]))

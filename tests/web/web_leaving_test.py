@@ -9,8 +9,6 @@ import unittest
 from site_server import SiteServer
 from web_page import SITE, WebTest, settings_record
 
-HIDE = ("Object.defineProperty(document, 'visibilityState', {value: 'hidden', configurable: true});"
-        " document.dispatchEvent(new Event('visibilitychange'));")
 SHOW = ("delete document.visibilityState;"
         " document.dispatchEvent(new Event('visibilitychange'));")
 # The site is kept (each of its files but the service worker itself, and "./"), and the
@@ -32,9 +30,7 @@ class LeavingThePage(WebTest):
         # Settings: hard words, against the computer, SUPER !; back in the main menu.
         self.page.type(["b", "a", "b", "b", "b", "c", "d", "Escape"])
         self.expect_picture("main-menu")
-        saves = self.page.evaluate("vyxPage.saves")
-        self.page.evaluate(HIDE)
-        self.assertTrue(self.page.wait_for("vyxPage.saves === %d" % (saves + 1)), self.state())
+        self.hide_page()
         self.page.evaluate(SHOW)
         # Still in the main menu: the next key is its own.
         self.page.press("b")

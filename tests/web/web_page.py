@@ -160,6 +160,14 @@ class WebTest(unittest.TestCase):
         self.page.press("Escape")
         self.assertEqual(self.wait_until_ended()[0], 0)
 
+    def hide_page(self):
+        """The page hidden, as a phone does on leaving it: its program saves once."""
+        saves = self.page.evaluate("vyxPage.saves")
+        self.page.evaluate("Object.defineProperty(document, 'visibilityState',"
+                           " {value: 'hidden', configurable: true});"
+                           " document.dispatchEvent(new Event('visibilitychange'));")
+        self.assertTrue(self.page.wait_for("vyxPage.saves === %d" % (saves + 1)), self.state())
+
     def upload(self, data, name="SETUP.GRA"):
         path = os.path.join(self.downloads, "upload-" + name)
         with open(path, "wb") as f:

@@ -32,14 +32,14 @@ class TouchPlay(PhoneTest):
                         self.tap_key("Escape")
                     else:
                         # K, O, T, A on the letter panel, then "Wyjdz".
-                        for x, y in ((11 + 32 * 10, 200), (11 + 32 * 1, 222), (11 + 32 * 6, 222), (11, 200)):
-                            self.tap_picture(x + 16, y)
+                        for letter in "KOTA":
+                            self.tap_panel_letter(letter)
                         self.tap_picture(370, 245)
                     self.wait_for_colour((20, 262, 420, 280), RED, "the quit question")
                     if mode == KEYBOARD:
                         self.tap_key("KeyT", "t")
                     else:
-                        self.tap_picture(11 + 32 * 6 + 16, 222)  # T on the panel
+                        self.tap_panel_letter("T")
                     self.expect_picture("main-menu")
                     self.leave_main_menu()
                     # Graphics ended: a blank text screen, not the names' screen of before.

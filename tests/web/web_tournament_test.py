@@ -9,8 +9,6 @@ from phone_page import KEYBOARD, LANDSCAPE, MOUSE, PORTRAIT, PhonePage
 from tap_player import TapPlayer, easy_words
 from web_page import GAME_DIR, WebTest, settings_record
 
-HIDE = ("Object.defineProperty(document, 'visibilityState', {value: 'hidden', configurable: true});"
-        " document.dispatchEvent(new Event('visibilitychange'));")
 EMPTY_LIST = (((0, ""),) * 5)
 AGAINST_THE_COMPUTER = 1
 
@@ -55,9 +53,7 @@ class Tournament(PhonePage, WebTest):
                                    control=mode)
 
         # Hidden with the main menu showing, then reloaded: nothing lost.
-        saves = self.page.evaluate("vyxPage.saves")
-        self.page.evaluate(HIDE)
-        self.assertTrue(self.page.wait_for("vyxPage.saves === %d" % (saves + 1)), self.state())
+        self.hide_page()
         self.page.reload()
         self.wait_until_running("Vyx")
         self.assertEqual(self.download(), expected)

@@ -77,6 +77,15 @@ class VyxWindow : public XvfbTest {
     return ShotWhen([&](const auto& shot) { return shot == expected; }, timeout) == expected;
   }
 
+  // `line` alone in the window until a key, then Vyx ends with `code` and the line on standard error.
+  void ExpectErrorLineUntilAKey(const std::string& line, int code) {
+    EXPECT_TRUE(Shows(ErrorLinePicture(line), Ms(8000))) << "the error line is not in the window";
+    EXPECT_EQ(vyx_->WaitForExit(Ms(300)), std::nullopt) << "the window did not wait";
+    Key("space");
+    EXPECT_EQ(vyx_->WaitForExit(), code);
+    EXPECT_EQ(vyx_->ErrorOutput(), line + "\n");
+  }
+
   double SecondsSinceStart() const {
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - started_).count();
   }
@@ -124,34 +133,22 @@ TEST_F(VyxWindow, TheCloseButtonDuringTheTitleLeavesAsEscDoes) {
 // stays on the window's text screen until a key, then Vyx ends with the error's code.
 TEST_F(VyxWindow, AFailedSaveOnLeavingStaysInTheWindowUntilAKey) {
   const std::string line = "Runtime error 005 at Rewrite(SETUP.GRA).";
-  const auto expected = ErrorLinePicture(line);
-
   Start();
   Key("Return");
   ASSERT_TRUE(Shows(menu_, Ms(8000))) << "the main menu never showed";
   std::filesystem::remove(folder_->Path() / kSettingsFileName);
   std::filesystem::create_directory(folder_->Path() / kSettingsFileName);
   Key("Escape");
-  EXPECT_TRUE(Shows(expected, Ms(8000))) << "the error line is not in the window";
-  EXPECT_EQ(vyx_->WaitForExit(Ms(300)), std::nullopt) << "the window did not wait";
-  Key("space");
-  EXPECT_EQ(vyx_->WaitForExit(), 5);
-  EXPECT_EQ(vyx_->ErrorOutput(), line + "\n");
+  ExpectErrorLineUntilAKey(line, 5);
 }
 
 // Started as the desktop menu starts it, an error before the first picture opens a
 // window for its line; without --window it stays on standard output (the other tests).
 TEST_F(VyxWindow, WithWindowAStartUpErrorStaysInAWindowUntilAKey) {
   const std::string line = "Runtime error 002 at Reset(SETUP.GRA).";
-  const auto expected = ErrorLinePicture(line);
-
   std::filesystem::remove(folder_->Path() / kSettingsFileName);
   Start("--window");
-  EXPECT_TRUE(Shows(expected, Ms(8000))) << "the error line is not in the window";
-  EXPECT_EQ(vyx_->WaitForExit(Ms(300)), std::nullopt) << "the window did not wait";
-  Key("space");
-  EXPECT_EQ(vyx_->WaitForExit(), 2);
-  EXPECT_EQ(vyx_->ErrorOutput(), line + "\n");
+  ExpectErrorLineUntilAKey(line, 2);
 }
 
 // A valid TRIP.CHR of 4,000-point glyphs as tall as the font's units allow, each

@@ -35,10 +35,12 @@ std::optional<int> AnswerArguments(int argc, char** argv, const ProgramUsage& us
   if ((help || version) && argc == 2) {
     if (help) return Print(usage.text);
     char line[80];
-    std::snprintf(line, sizeof line, "%s (Vyx) %s\n", usage.name, VYX_VERSION);
+    std::snprintf(line, sizeof line, "%s (Vyx) %s\n", usage.name, ProgramVersion());
     return Print(line);
   }
   const char* wrong = help || version ? argv[2] : first;
   std::fprintf(stderr, "%s: unexpected argument '%s' (try --help)\n", usage.name, Printable(wrong).c_str());
   return 1;
 }
+
+const char* ProgramVersion() { return VYX_VERSION; }

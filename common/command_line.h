@@ -14,3 +14,6 @@ struct ProgramUsage {
 // --help or --version, 1 for anything else (one line on standard error naming the
 // argument), 1 too when standard output cannot be written.
 std::optional<int> AnswerArguments(int argc, char** argv, const ProgramUsage& usage, bool* window = nullptr);
+
+// The version the build carries ("1.0.0").
+const char* ProgramVersion();

@@ -28,6 +28,12 @@ void MovePastedIn() {
 // The scan code of an extended key whose 0 has been read.
 int pendingScan = -1;
 
+void (*recorder)(const KeyInput&) = nullptr;
+
+void Record(const KeyInput& input) {
+  if (recorder) recorder(input);
+}
+
 }  // namespace
 
 bool TypeAheadFull() { return keys.size() >= kTypeAheadKeys || !pasted.empty(); }
@@ -35,12 +41,14 @@ bool TypeAheadFull() { return keys.size() >= kTypeAheadKeys || !pasted.empty(); 
 bool PushKey(uint8_t code) {
   if (TypeAheadFull()) return false;
   keys.push_back({code, 0});
+  Record({KeyInput::Key, code, {}});
   return true;
 }
 
 bool PushExtendedKey(uint8_t scan) {
   if (TypeAheadFull()) return false;
   keys.push_back({0, scan});
+  Record({KeyInput::Extended, scan, {}});
   return true;
 }
 
@@ -52,6 +60,38 @@ void PushPaste(std::string_view utf8) {
     if (code > 0 && pasted.size() < kPastedKeys) pasted.push_back(static_cast<uint8_t>(code));
   }
   MovePastedIn();
+  Record({KeyInput::Paste, 0, std::string(utf8)});
+}
+
+void SetKeyRecorder(void (*keyRecorder)(const KeyInput&)) { recorder = keyRecorder; }
+
+void DeliverKeyInput(const KeyInput& input) {
+  switch (input.kind) {
+    case KeyInput::Key:
+      PushKey(input.code);
+      return;
+    case KeyInput::Extended:
+      PushExtendedKey(input.code);
+      return;
+    case KeyInput::Paste:
+      PushPaste(input.text);
+      return;
+  }
+}
+
+KeyQueueState SaveKeyQueue() {
+  KeyQueueState state;
+  for (const TypedKey& key : keys) state.codes.insert(state.codes.end(), {key.code, key.scan});
+  state.pasted.assign(pasted.begin(), pasted.end());
+  state.pendingScan = pendingScan;
+  return state;
+}
+
+void RestoreKeyQueue(const KeyQueueState& state) {
+  keys.clear();
+  for (size_t i = 0; i + 1 < state.codes.size(); i += 2) keys.push_back({state.codes[i], state.codes[i + 1]});
+  pasted.assign(state.pasted.begin(), state.pasted.end());
+  pendingScan = state.pendingScan;
 }
 
 void ClearKeys() {

@@ -3,7 +3,9 @@
 // codes, keys without a character as 0 followed by the scan code.
 #include <cstddef>
 #include <cstdint>
+#include <string>
 #include <string_view>
+#include <vector>
 
 namespace platform {
 
@@ -25,6 +27,26 @@ void PushPaste(std::string_view utf8);
 bool TypeAheadFull();  // the next key pushed would be lost (also while a paste is read)
 bool KeyWaiting();     // without polling the device
 uint8_t TakeKey();     // the next code; only when KeyWaiting()
+
+// What the queue holds, so that a run can start again from it (the tournament's journal).
+struct KeyQueueState {
+  std::vector<uint8_t> codes;  // per key: the character code, then the scan code (0 for a character)
+  std::vector<uint8_t> pasted;
+  int pendingScan = -1;
+};
+KeyQueueState SaveKeyQueue();
+void RestoreKeyQueue(const KeyQueueState& state);
+
+// A key as a backend hands it in: told to the recorder, where one is set, once the
+// queue has taken it (a key dropped from a full buffer is not told).
+struct KeyInput {
+  enum Kind : char { Key = 'K', Extended = 'X', Paste = 'P' } kind;
+  uint8_t code = 0;  // Key: the character code; Extended: the scan code
+  std::string text;  // Paste: the pasted UTF-8
+};
+void SetKeyRecorder(void (*recorder)(const KeyInput&));
+// Hands in what a recorder was told, as the backend did.
+void DeliverKeyInput(const KeyInput& input);
 
 // Scan codes of the extended keys.
 inline constexpr uint8_t kScanUp = 72, kScanDown = 80, kScanLeft = 75, kScanRight = 77, kScanHome = 71,

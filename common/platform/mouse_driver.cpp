@@ -18,6 +18,15 @@ void ResetMouseDriver() {
   hideCount = 1;
 }
 
+int MouseHideCount() { return hideCount; }
+
+void RestoreMouseHideCount(int count) {
+  if (count == hideCount) return;
+  hideCount = count;
+  auto& device = CurrentDevice();
+  if (device.PointerPresent()) device.SetPointerVisible(hideCount == 0);
+}
+
 void MouseInterrupt(MouseRegisters& regs) {
   ++calls;
   auto& device = CurrentDevice();

@@ -14,5 +14,9 @@ void MouseInterrupt(MouseRegisters& regs);
 // Calls made since the program started (tests show that a program never used the driver).
 long MouseDriverCalls();
 void ResetMouseDriver();
+// Hides minus shows since the reset (the cursor shows at 0), so that a run can go on
+// from where another was.
+int MouseHideCount();
+void RestoreMouseHideCount(int count);
 
 }  // namespace platform

@@ -7,6 +7,7 @@
 
 #include "console.h"
 #include "graphics.h"
+#include "journal.h"
 #include "keyboard.h"
 #include "mouse_driver.h"
 #include "narration.h"
@@ -49,6 +50,7 @@ void PrintPendingError(const platform::Device& device) {
 }  // namespace
 
 int RunProgram(platform::Device& device, const std::function<void()>& body) {
+  platform::CloseJournal();  // one a run before left open gives its device back first
   platform::SetDevice(&device);
   ResetRun();
   try {
@@ -56,6 +58,7 @@ int RunProgram(platform::Device& device, const std::function<void()>& body) {
   } catch (const HaltRequest& halt) {
     return FinishRun(device, halt.code);
   } catch (...) {
+    platform::CloseJournal();
     device.Shutdown();
     platform::SetDevice(nullptr);
     throw;
@@ -64,6 +67,7 @@ int RunProgram(platform::Device& device, const std::function<void()>& body) {
 }
 
 int FinishRun(platform::Device& device, int code) {
+  platform::CloseJournal();  // what was recorded stays for a resume
   if (!platform::PendingErrorLine().empty()) device.KeepErrorShown();
   platform::TellNarration();  // the last screen: an error line, "Koniec programu."
   device.Shutdown();

@@ -5,7 +5,7 @@
 namespace {
 
 // xoshiro256**
-uint64_t state[4];
+RandomState state;
 
 uint64_t SplitMix(uint64_t& x) {
   uint64_t z = (x += 0x9E3779B97F4A7C15ULL);
@@ -39,6 +39,9 @@ uint64_t NextRandom() {
 void RandSeed(uint64_t seed) {
   for (auto& word : state) word = SplitMix(seed);
 }
+
+RandomState SaveRandomState() { return state; }
+void RestoreRandomState(const RandomState& saved) { state = saved; }
 
 void Randomize() { RandSeed(platform::CurrentDevice().ClockSeed()); }
 

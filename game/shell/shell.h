@@ -8,6 +8,8 @@ void RunMainMenu();
 void KeepSettings();            // the options and the score list into SETUP.GRA
 
 void PlayTournament();
+// The tournament from its names on, as PlayTournament starts it or a resume goes on with it.
+void ContinueTournament();
 void ShowWordBanner();
 // The game screen of a word with both names and the word number, as each word starts.
 void DrawWordScreen();

@@ -4,10 +4,12 @@
 #include "platform/console.h"
 #include "platform/graphics.h"
 #include "platform/halt.h"
+#include "platform/journal.h"
 #include "platform/poll_device.h"
 #include "platform/random.h"
 #include "settings.h"
 #include "shell/shell.h"
+#include "shell/tournament_journal.h"
 
 namespace {
 void ExplainMissingMouse() {
@@ -32,13 +34,19 @@ void VyxMain() {
   // not earlier, so the mouse message never writes the file.
   SetCloseHandler(LeaveGame);
   SetKeepHandler(KeepSettings);
+  const bool resume = OfferToResume();
   InitGraph(game.graphDriver, game.graphMode, "");
   SetBkColor(0);
-  ShowIntro();
+  if (resume) {
+    ContinueTournament();
+  } else {
+    ShowIntro();
+  }
   RunMainMenu();
 }
 
 void KeepSettings() {
+  platform::SyncJournal();  // a tournament under way is kept with the record
   CopySettingsOut(game, gameSettings);
   SaveSettings();
 }

@@ -3,9 +3,11 @@
 #include "numbers/numbers.h"
 #include "platform/console.h"
 #include "platform/graphics.h"
+#include "platform/journal.h"
 #include "screen/mouse_cursor.h"
 #include "screen/screen.h"
 #include "shell/shell.h"
+#include "shell/tournament_journal.h"
 #include "shell/tournament_steps.h"
 #include "words/words.h"
 
@@ -48,6 +50,11 @@ void DrawWordScreen() {
 }
 
 void PlayTournament() {
+  BeginTournamentJournal();
+  ContinueTournament();
+}
+
+void ContinueTournament() {
   CloseGraph();
   EnterPlayerNames();
   ChooseFirstPlayer();
@@ -56,13 +63,15 @@ void PlayTournament() {
   ShowWordBanner();
   DealBoards();
   for (;;) {
+    platform::SyncJournal();
     SetUpWord();
     if (PlayWord() == WordOutcome::QuitRequested) {
       // "No" abandons the word and goes on without the end test, even past word 20.
-      if (ConfirmQuit()) return;
+      if (ConfirmQuit()) return platform::EndJournal();
     } else if (game.wordNumber >= kLastWord) {
-      ShowTournamentResult();
-      return;
+      // A new entry is saved before the journal goes: nothing that ends the run later loses it.
+      if (ShowTournamentResult()) KeepSettings();
+      return platform::EndJournal();
     }
     game.wordNumber = static_cast<int16_t>(game.wordNumber + 1);
     ShowWordBanner();

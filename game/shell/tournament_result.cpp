@@ -71,7 +71,7 @@ bool EnterScoreList() {
   return true;
 }
 
-void ShowTournamentResult() {
+bool ShowTournamentResult() {
   SetEntrant(game.money1 > game.money2 ? 1 : 2);
   if (game.money1 == game.money2) ResolveTie();
   HideMouseCursor();
@@ -82,4 +82,5 @@ void ShowTournamentResult() {
   OutTextXY(10, 230, entered ? "  ZOSTALES WPISANY NA LISTE WYNIKOW" : "NIE ZOSTALES WPISANY NA LISTE WYNIKOW");
   ShowMouseCursor();
   ReadKey();  // in every control mode
+  return entered;
 }

@@ -5,5 +5,6 @@
 void EnterPlayerNames();
 void ChooseFirstPlayer();
 
-// After the last word: the winner, the score list and the result screen.
-void ShowTournamentResult();
+// After the last word: the winner, the score list and the result screen; true when
+// the winner entered the list.
+bool ShowTournamentResult();

@@ -9,6 +9,7 @@
 
 #include "failing_files.h"
 #include "fault_run.h"
+#include "platform/journal.h"
 
 namespace {
 
@@ -65,6 +66,22 @@ bool Injected(FileOp op) {
 // The temporary file a save writes beside SETUP.GRA.
 bool IsTemporaryFile(const std::string& path) { return path.starts_with(std::string(kSettingsFileName) + "."); }
 
+// The tournament's journal and the temporary file it is made in.
+bool IsJournalFile(const std::string& path) { return path.starts_with(platform::kJournalFileName); }
+
+// Standard error without the lines of a journal that could not be kept (in a folder
+// refusing new files, every tournament has one).
+std::string WithoutJournalLines(const std::string& errors) {
+  std::string kept;
+  for (size_t pos = 0; pos < errors.size();) {
+    const size_t end = std::min(errors.find('\n', pos), errors.size() - 1) + 1;
+    const std::string line = errors.substr(pos, end - pos);
+    if (line.find("without its journal") == std::string::npos) kept += line;
+    pos = end;
+  }
+  return kept;
+}
+
 // The calls of a run without faults; it must end normally and write the new file.
 std::vector<FileCall> CleanCalls(const Scenario& s, bool refuseNewFiles) {
   FaultRun run(s.oldFile);
@@ -101,7 +118,20 @@ TEST(FileFaults, EveryCallFailingInTurnEndsWithItsErrorAndLeavesAWholeFile) {
           if (refuseNewFiles) files.RefuseNewFiles();
           const RunResult result = run.Run(s.program, s.script(), &files);
           ASSERT_TRUE(files.FaultHit());
-          EXPECT_EQ(run.Folder().Names(), namesBefore) << "a file was left behind or lost";
+          // A tournament the error ended keeps its journal, for a resume; nothing else stays.
+          std::vector<std::string> namesAfter = run.Folder().Names();
+          std::erase(namesAfter, platform::kJournalFileName);
+          EXPECT_EQ(namesAfter, namesBefore) << "a file was left behind or lost";
+          if (IsJournalFile(call.path)) {
+            // The journal is no I/O check's: the tournament goes on without it, saying so.
+            EXPECT_EQ(result.exitCode, 0) << result.errorOutput;
+            EXPECT_EQ(run.SettingsFile(), s.newFile);
+            // A close comes after everything was written; nothing is lost for it.
+            if (call.op != FileOp::Close) {
+              EXPECT_NE(result.errorOutput.find("without its journal"), std::string::npos) << result.errorOutput;
+            }
+            continue;
+          }
           // A temporary file refused, or no room for it: the file is rewritten in place instead.
           const bool refused = call.op == FileOp::Open && failure.err == EACCES;
           const bool noRoom =
@@ -113,7 +143,8 @@ TEST(FileFaults, EveryCallFailingInTurnEndsWithItsErrorAndLeavesAWholeFile) {
             continue;
           }
           EXPECT_EQ(result.exitCode, failure.code);
-          EXPECT_EQ(result.errorOutput.rfind(RuntimeErrorLine(failure.code), 0), 0u) << result.errorOutput;
+          EXPECT_EQ(WithoutJournalLines(result.errorOutput).rfind(RuntimeErrorLine(failure.code), 0), 0u)
+              << result.errorOutput;
           // The program stopped at the failure: after it only the clean-up of the failed file.
           for (size_t i = index + 1; i < files.Calls().size(); ++i) {
             const FileOp after = files.Calls()[i].op;

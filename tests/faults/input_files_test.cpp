@@ -40,8 +40,11 @@ class ReadOnlySettingsFile : public platform::FileSystem {
   }
 };
 
+// SETUP.GRA written, in place or through its temporary file (the tournament's journal aside).
 bool Saved(const FailingFiles& log) {
-  return std::ranges::any_of(log.Calls(), [](const FileCall& call) { return call.op == FileOp::Write; });
+  return std::ranges::any_of(log.Calls(), [](const FileCall& call) {
+    return call.op == FileOp::Write && call.path.starts_with(kSettingsFileName);
+  });
 }
 
 // ---- SETUP.GRA --------------------------------------------------------------------

@@ -1,0 +1,42 @@
+#pragma once
+// The tournament's journal: what a tournament started from (the program's state and
+// the platform's: random generator, key queue, mouse cursor) and every input it took
+// since, kept beside SETUP.GRA as it goes (journal_format.h). Played back at full
+// speed on a clock of its own, without showing anything, it brings a new run to the
+// same moment after any interruption; the run then goes on live and the journal with
+// it. The same entries, sent as they are made, can drive a second device.
+#include <string>
+#include <string_view>
+
+namespace platform {
+
+inline constexpr const char* kJournalFileName = "TURNIEJ.JRN";
+// Where a journal that cannot be played goes, so it is neither lost nor offered again.
+inline constexpr const char* kSetAsideJournalName = "TURNIEJ.OLD";
+
+// Starts a journal for `program` (its name and build) from `programState` and from
+// the platform's state now; records from here on. A journal that cannot be written
+// is left out, with one line on standard error: the tournament goes on without.
+void BeginJournal(std::string_view program, std::string_view build, std::string_view programState);
+// Writes what was recorded and makes it last (at every word).
+void SyncJournal();
+// The tournament is over: recording stops and the file is removed.
+void EndJournal();
+
+enum class FoundJournal { None, Found, SetAside };
+// Reads the journal of `program` in the current folder, if there is one. One that is
+// damaged or was written by another build is set aside (one line on standard error).
+FoundJournal FindJournal(std::string_view program, std::string_view build, std::string& programState);
+// Sets the journal found aside, saying `why` on standard error.
+void SetJournalAside(const std::string& why);
+// The player does not want it: removed.
+void DiscardJournal();
+// Restores the platform's state from the journal found and plays its input back
+// from the next wait or poll on; then records on into it.
+void ResumeJournal();
+bool ReplayingJournal();
+
+// The end of a run: what was recorded is written, the file closed, the device given back.
+void CloseJournal();
+
+}  // namespace platform

@@ -214,6 +214,7 @@ void StartRecording() {
 
 void GoLive() {
   j.replaying = false;
+  j.pointerStep = j.step;  // the program saw this step's pointer in the journal
   j.clockOffset = j.virtualNow - j.device.inner->NowMs();
   j.entries.clear();
   j.next = 0;

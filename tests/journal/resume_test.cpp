@@ -149,7 +149,9 @@ TEST_P(KilledAndResumed, EndsAsTheTournamentWithoutTheBreak) {
     // Played back and then on, the input came at the same steps as without the break
     // (with clicks the player's pace is its own memory of when it let go, which a
     // resumed player lacks: the outcome above is what is the same there).
-    if (mode.controlMode == Keyboard) EXPECT_EQ(InputOf(resumed.journal), InputOf(whole.journal));
+    if (mode.controlMode == Keyboard) {
+      EXPECT_EQ(InputOf(resumed.journal), InputOf(whole.journal));
+    }
     EXPECT_FALSE(folder.Exists(platform::kJournalFileName));
     EXPECT_FALSE(folder.Exists(platform::kSetAsideJournalName)) << resumed.errors;
   }

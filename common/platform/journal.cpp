@@ -90,8 +90,9 @@ bool Decode(std::string_view bytes, PlatformState& state) {
     if (!reader.Number(word)) return false;
   return reader.Bytes(state.keys.codes, 2 * 64) && state.keys.codes.size() % 2 == 0 &&
          reader.Bytes(state.keys.pasted, 4096) && reader.Small(state.keys.pendingScan, -1, 255) &&
-         reader.Small(state.mouseHideCount, -1'000'000, 1'000'000) && reader.Small(state.pointer.x, -65536, 65536) &&
-         reader.Small(state.pointer.y, -65536, 65536) && reader.Small(state.pointer.buttons, 0, 7) && reader.AtEnd();
+         reader.Small(state.mouseHideCount, -1'000'000, 1'000'000) &&
+         reader.Small(state.pointer.x, -65536, 65536) && reader.Small(state.pointer.y, -65536, 65536) &&
+         reader.Small(state.pointer.buttons, 0, 7) && reader.AtEnd();
 }
 
 void SayOnStderr(const std::string& line) {
@@ -139,7 +140,7 @@ struct Journal {
   int64_t step = 0;
   int64_t startMs = 0;
   int64_t clockOffset = 0;
-  PointerState pointer;   // as the program last saw it
+  PointerState pointer;      // as the program last saw it
   int64_t pointerStep = -1;  // the step it was last taken from the real device
   bool inputThisStep = false;
 
@@ -316,7 +317,8 @@ void BeginJournal(std::string_view program, std::string_view build, std::string_
   std::string tempName;
   auto& files = Files();
   const int fd = CreateFileBeside(kJournalFileName, NewFileMode(), tempName);
-  const bool made = fd >= 0 && files.WriteAt(fd, start.data(), start.size(), 0) == static_cast<ssize_t>(start.size()) &&
+  const bool made = fd >= 0 &&
+                    files.WriteAt(fd, start.data(), start.size(), 0) == static_cast<ssize_t>(start.size()) &&
                     files.Sync(fd) == 0 && files.Rename(tempName.c_str(), kJournalFileName) == 0;
   if (!made) {
     const int err = errno;
@@ -378,8 +380,8 @@ FoundJournal FindJournal(std::string_view program, std::string_view build, std::
 
 void SetJournalAside(const std::string& why) {
   j.found = false;
-  std::string line = j.program + ": the interrupted tournament's journal " + kJournalFileName + " cannot be played (" +
-                     why + "): ";
+  std::string line = j.program + ": the interrupted tournament's journal " + kJournalFileName +
+                     " cannot be played (" + why + "): ";
   if (Files().Rename(kJournalFileName, kSetAsideJournalName) == 0) {
     line += std::string("set aside as ") + kSetAsideJournalName + "\n";
   } else {

@@ -114,7 +114,8 @@ std::string StartLine(std::string_view platformState, std::string_view programSt
 }
 
 std::string EntryLine(const Entry& entry) {
-  std::string line = std::string(1, entry.kind) + " " + std::to_string(entry.step) + " " + std::to_string(entry.ms);
+  std::string line =
+      std::string(1, entry.kind) + " " + std::to_string(entry.step) + " " + std::to_string(entry.ms);
   switch (entry.kind) {
     case Entry::Key:
     case Entry::Extended:
@@ -151,8 +152,8 @@ Reading ReadJournal(std::string_view text, std::string_view program, std::string
         return Reading::Damaged;
       }
       if (f[1] != std::to_string(kFormatVersion) || f[2] != program || f[3] != build) {
-        why = "it was written by " + std::string(f[2]) + " " + std::string(f[3]) + " (format " + std::string(f[1]) +
-              ")";
+        why = "it was written by " + std::string(f[2]) + " " + std::string(f[3]) + " (format " +
+              std::string(f[1]) + ")";
         return Reading::Foreign;
       }
     } else if (lineNumber == 2) {

@@ -10,7 +10,8 @@ using platform::journal::Contents;
 using platform::journal::Entry;
 using platform::journal::Reading;
 
-Entry Made(Entry::Kind kind, int64_t step, int64_t ms, int x, int y = 0, unsigned buttons = 0, std::string text = {}) {
+Entry Made(Entry::Kind kind, int64_t step, int64_t ms, int x, int y = 0, unsigned buttons = 0,
+           std::string text = {}) {
   Entry entry;
   entry.kind = kind;
   entry.step = step;
@@ -28,7 +29,8 @@ std::vector<Entry> SomeEntries() {
           Made(Entry::Pointer, 12, 4100, 639, 479, 5)};
 }
 
-std::string Journal(const std::vector<Entry>& entries, const std::string& programState = std::string("\0\xFFgame", 6)) {
+std::string Journal(const std::vector<Entry>& entries,
+                    const std::string& programState = std::string("\0\xFFgame", 6)) {
   std::string text = platform::journal::HeaderLine("Vyx", "1.0+42") +
                      platform::journal::StartLine(std::string("plat\0form", 9), programState);
   for (const Entry& entry : entries) text += platform::journal::EntryLine(entry);

@@ -110,7 +110,9 @@ std::string ResumePlayer::KeysNow() {
 
 std::string TournamentSummary() {
   std::string summary;
-  const auto add = [&](const char* name, long value) { summary += std::string(name) + "=" + std::to_string(value) + " "; };
+  const auto add = [&](const char* name, long value) {
+    summary += std::string(name) + "=" + std::to_string(value) + " ";
+  };
   add("word", game.wordNumber);
   add("money1", game.money1);
   add("money2", game.money2);

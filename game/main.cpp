@@ -2,6 +2,7 @@
 #include "command_line.h"
 #include "platform/program.h"
 #include "platform/sdl/sdl_device.h"
+#include "platform/standard_files.h"
 #include "shell/shell.h"
 #include "window_icon.h"
 
@@ -34,6 +35,7 @@ constexpr platform::SdlWindowRole kWindow{"Vyx", "Vyx", "Vyx", false, window_ico
 }  // namespace
 
 int main(int argc, char** argv) {
+  platform::OpenClosedStandardFiles();
   bool window = false;
   if (const auto answered = AnswerArguments(argc, argv, kUsage, &window)) return *answered;
   platform::SdlDevice device(kWindow);

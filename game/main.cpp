@@ -37,8 +37,10 @@ constexpr platform::SdlWindowRole kWindow{"Vyx", "Vyx", "Vyx", false, window_ico
 int main(int argc, char** argv) {
   platform::OpenClosedStandardFiles();
   bool window = false;
-  if (const auto answered = AnswerArguments(argc, argv, kUsage, &window)) return *answered;
+  const char* refusal = nullptr;
+  if (const auto answered = AnswerArguments(argc, argv, kUsage, &window, &refusal)) return *answered;
   platform::SdlDevice device(kWindow);
   if (window) device.ShowEarlyErrorsInAWindow();
+  if (refusal) return RunProgram(device, [refusal] { ShowRefusal(refusal); });
   return RunProgram(device, VyxMain);
 }

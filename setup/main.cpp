@@ -40,9 +40,11 @@ constexpr platform::SdlWindowRole kWindow{"SETUP", "Vyx SETUP",          "Vyx-SE
 int main(int argc, char** argv) {
   platform::OpenClosedStandardFiles();
   bool window = false;
-  if (const auto answered = AnswerArguments(argc, argv, kUsage, &window)) return *answered;
+  const char* refusal = nullptr;
+  if (const auto answered = AnswerArguments(argc, argv, kUsage, &window, &refusal)) return *answered;
   if (window) {
     platform::SdlDevice device(kWindow);
+    if (refusal) return RunProgram(device, [refusal] { ShowRefusal(refusal); });
     return RunProgram(device, RunSetup);
   }
   platform::TtyDevice device;

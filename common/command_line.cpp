@@ -4,6 +4,10 @@
 #include <cstring>
 #include <string>
 
+#include "platform/cp437.h"
+#include "platform/error_line.h"
+#include "platform/utf8.h"
+
 namespace {
 
 int Print(const char* text) {
@@ -23,11 +27,18 @@ std::string Printable(const char* argument) {
 
 }  // namespace
 
-std::optional<int> AnswerArguments(int argc, char** argv, const ProgramUsage& usage, bool* window) {
+std::optional<int> AnswerArguments(int argc, char** argv, const ProgramUsage& usage, bool* window,
+                                   const char** refusal) {
   if (argc < 2) return std::nullopt;
   const char* first = argv[1];
   if (window && argc == 2 && std::strcmp(first, "--window") == 0) {
     *window = true;
+    return std::nullopt;
+  }
+  if (window && refusal && argc == 4 && std::strcmp(first, "--window") == 0 &&
+      std::strcmp(argv[2], "--refusal") == 0) {
+    *window = true;
+    *refusal = argv[3];
     return std::nullopt;
   }
   const bool help = std::strcmp(first, "--help") == 0;
@@ -44,3 +55,14 @@ std::optional<int> AnswerArguments(int argc, char** argv, const ProgramUsage& us
 }
 
 const char* ProgramVersion() { return VYX_VERSION; }
+
+void ShowRefusal(const char* line) {
+  // The screen's text is code page 437; what it has no glyph for shows as '?'.
+  const std::string_view utf8(line);
+  std::string text;
+  for (size_t pos = 0; pos < utf8.size();) {
+    const int code = platform::UnicodeToCp437(platform::DecodeUtf8(utf8, pos));
+    text.push_back(static_cast<char>(code > 0 ? code : '?'));
+  }
+  EndWithError(1, text);
+}

@@ -2,6 +2,7 @@
 #include "command_line.h"
 #include "platform/program.h"
 #include "platform/sdl/sdl_device.h"
+#include "platform/standard_files.h"
 #include "shell/shell.h"
 #include "window_icon.h"
 
@@ -34,9 +35,12 @@ constexpr platform::SdlWindowRole kWindow{"Vyx", "Vyx", "Vyx", false, window_ico
 }  // namespace
 
 int main(int argc, char** argv) {
+  platform::OpenClosedStandardFiles();
   bool window = false;
-  if (const auto answered = AnswerArguments(argc, argv, kUsage, &window)) return *answered;
+  const char* refusal = nullptr;
+  if (const auto answered = AnswerArguments(argc, argv, kUsage, &window, &refusal)) return *answered;
   platform::SdlDevice device(kWindow);
   if (window) device.ShowEarlyErrorsInAWindow();
+  if (refusal) return RunProgram(device, [refusal] { ShowRefusal(refusal); });
   return RunProgram(device, VyxMain);
 }

@@ -2,6 +2,7 @@
 #include "command_line.h"
 #include "platform/program.h"
 #include "platform/sdl/sdl_device.h"
+#include "platform/standard_files.h"
 #include "platform/tty/tty_device.h"
 #include "window_icon.h"
 #include "zordan.h"
@@ -33,10 +34,13 @@ constexpr platform::SdlWindowRole kWindow{"ZORDAN", "Vyx ZORDAN",         "Vyx-Z
 }  // namespace
 
 int main(int argc, char** argv) {
+  platform::OpenClosedStandardFiles();
   bool window = false;
-  if (const auto answered = AnswerArguments(argc, argv, kUsage, &window)) return *answered;
+  const char* refusal = nullptr;
+  if (const auto answered = AnswerArguments(argc, argv, kUsage, &window, &refusal)) return *answered;
   if (window) {
     platform::SdlDevice device(kWindow);
+    if (refusal) return RunProgram(device, [refusal] { ShowRefusal(refusal); });
     return RunProgram(device, ZordanMain);
   }
   platform::TtyDevice device;

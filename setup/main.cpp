@@ -2,6 +2,7 @@
 #include "command_line.h"
 #include "platform/program.h"
 #include "platform/sdl/sdl_device.h"
+#include "platform/standard_files.h"
 #include "platform/tty/tty_device.h"
 #include "setup_shell.h"
 #include "window_icon.h"
@@ -37,10 +38,13 @@ constexpr platform::SdlWindowRole kWindow{"SETUP", "Vyx SETUP",          "Vyx-SE
 }  // namespace
 
 int main(int argc, char** argv) {
+  platform::OpenClosedStandardFiles();
   bool window = false;
-  if (const auto answered = AnswerArguments(argc, argv, kUsage, &window)) return *answered;
+  const char* refusal = nullptr;
+  if (const auto answered = AnswerArguments(argc, argv, kUsage, &window, &refusal)) return *answered;
   if (window) {
     platform::SdlDevice device(kWindow);
+    if (refusal) return RunProgram(device, [refusal] { ShowRefusal(refusal); });
     return RunProgram(device, RunSetup);
   }
   platform::TtyDevice device;

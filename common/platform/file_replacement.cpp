@@ -2,6 +2,7 @@
 
 #include <dirent.h>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -76,6 +77,9 @@ int CreateFileBeside(const std::string& target, mode_t mode, std::string& tempNa
     if (fd < 0 && errno == EEXIST) continue;
     if (fd < 0) return -1;
     tempName = name;
+    // Held until the descriptor is closed (or the saver dies): a save beside this
+    // one then knows the file is still being written, however long ago it began.
+    flock(fd, LOCK_EX | LOCK_NB);
     // The mode exactly, whatever the umask took away.
     if (fchmod(fd, mode) != 0) {
       const int err = errno;
@@ -100,6 +104,22 @@ bool TakeOwnerAndMode(int fd, const struct stat& old) {
   return fchmod(fd, old.st_mode & 07777) == 0;
 }
 
+namespace {
+
+// No save holds the file `name` in `folder` any more: its lock can be taken.
+// A file that cannot be opened or locked is taken as still in use.
+bool SaverGone(int folder, const char* name, const struct stat& seen) {
+  const int fd = openat(folder, name, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) return false;
+  struct stat info {};
+  const bool gone = fstat(fd, &info) == 0 && info.st_dev == seen.st_dev && info.st_ino == seen.st_ino &&
+                    flock(fd, LOCK_EX | LOCK_NB) == 0;
+  close(fd);
+  return gone;
+}
+
+}  // namespace
+
 void RemoveLeftoversBeside(const std::string& target) {
   constexpr time_t kLeftoverAge = 60;
   const std::string folder = FolderOf(target), base = BaseNameOf(target);
@@ -110,7 +130,8 @@ void RemoveLeftoversBeside(const std::string& target) {
     if (!IsTempNameOf(base, entry->d_name)) continue;
     struct stat info {};
     if (fstatat(dirfd(entries), entry->d_name, &info, AT_SYMLINK_NOFOLLOW) != 0) continue;
-    if (S_ISREG(info.st_mode) && info.st_uid == geteuid() && info.st_mtime <= now - kLeftoverAge)
+    if (S_ISREG(info.st_mode) && info.st_uid == geteuid() && info.st_mtime <= now - kLeftoverAge &&
+        SaverGone(dirfd(entries), entry->d_name, info))
       Files().Unlink((folder + "/" + entry->d_name).c_str());
   }
   closedir(entries);

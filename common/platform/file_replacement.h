@@ -19,7 +19,8 @@ mode_t NewFileMode();
 // Creates a new file beside `target` under a name no other file has
 // (`target` + "." + six letters or digits), with exactly `mode`; its descriptor
 // (open for reading too, so a save falling back in place can copy what it wrote),
-// or -1 with errno set. The name is put in `tempName`.
+// or -1 with errno set. The name is put in `tempName`. The file is locked (flock)
+// while the descriptor is open, so that other saves leave it alone.
 int CreateFileBeside(const std::string& target, mode_t mode, std::string& tempName);
 
 // The temporary file takes the owner, group and mode of the file it replaces;
@@ -27,8 +28,9 @@ int CreateFileBeside(const std::string& target, mode_t mode, std::string& tempNa
 bool TakeOwnerAndMode(int fd, const struct stat& old);
 
 // Temporary files that saves of `target` left beside it (killed before they could
-// clean up): the saver's own, older than a minute, so no save still under way
-// loses its file. Best effort.
+// clean up): the saver's own, older than a minute and no longer locked by the
+// save that made it, so no save still under way loses its file, however long it
+// was held up (a stopped process, a suspend). Best effort.
 void RemoveLeftoversBeside(const std::string& target);
 
 // Makes a finished rename last: the folder holding `path` is flushed to disk.

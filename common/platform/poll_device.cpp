@@ -24,6 +24,12 @@ void RequestBreak() { breakRequested = true; }
 void RequestClose() { closeRequested = true; }
 void RequestKeep() { keepRequested = true; }
 
+void ActOnClose() {
+  if (!closeHandler) Halt(255);
+  auto handler = closeHandler;
+  handler();
+}
+
 void PollDevice(int maxWaitMs) {
   BeforeShowing();
   CurrentDevice().Poll(maxWaitMs);
@@ -33,9 +39,7 @@ void PollDevice(int maxWaitMs) {
   }
   if (closeRequested) {
     closeRequested = false;
-    if (!closeHandler) Halt(255);
-    auto handler = closeHandler;
-    handler();
+    ActOnClose();
   }
   if (keepRequested) {
     keepRequested = false;

@@ -17,6 +17,9 @@ inline constexpr int kIdlePollMs = 2;
 // Shows the screen and takes input (waiting up to `maxWaitMs` when nothing is
 // pending), then acts on a pending break or close request.
 void PollDevice(int maxWaitMs);
+// What a close request does, at once: the close handler, or Halt(255) without one.
+// For a backend that can no longer wait for the next poll (its display is gone).
+void ActOnClose();
 // Forgets pending requests and the handlers (a new program run).
 void ResetPolling();
 // The step taken before every poll and wait, before the device shows the screen:

@@ -65,10 +65,18 @@ void PutBack(const TypedFile& file) {
   [[maybe_unused]] const int cut = ftruncate(file.fd, size);  // the save fails with its own error either way
 }
 
-// The rewrite is over, done or failed: no temporary file stays, signals go through.
-void EndRewriting(TypedFile& file) {
+// The temporary file is renamed into place (tempName cleared) or not wanted: it
+// goes, and so does its lock.
+void DropTempFile(TypedFile& file) {
   if (!file.tempName.empty()) platform::Files().Unlink(file.tempName.c_str());
   file.tempName.clear();
+  if (file.tempLock >= 0) close(file.tempLock);
+  file.tempLock = -1;
+}
+
+// The rewrite is over, done or failed: no temporary file stays, signals go through.
+void EndRewriting(TypedFile& file) {
+  DropTempFile(file);
   file.before.clear();
   if (file.rewriting != Rewriting::No) platform::ReleaseEndSignals(file.signalsBefore);
   file.rewriting = Rewriting::No;
@@ -93,8 +101,7 @@ bool FallBackInPlace(TypedFile& file) {
   const std::string written = ContentOf(file.fd);
   auto& files = platform::Files();
   files.CloseFd(file.fd);
-  files.Unlink(file.tempName.c_str());
-  file.tempName.clear();
+  DropTempFile(file);
   const auto size = static_cast<ssize_t>(written.size());
   if (OpenInPlace(file) && files.WriteAt(file.fd, written.data(), written.size(), 0) == size) return true;
   errno = err;
@@ -159,10 +166,11 @@ void Rewrite(TypedFile& file, int recordSize) {
   } else {
     const mode_t mode = file.replacesFile ? (old.st_mode & 07777) : platform::NewFileMode();
     file.fd = platform::CreateFileBeside(file.target, mode, file.tempName);
+    // The lock lasts until the rename, past Close's close of the file.
+    if (file.fd >= 0) file.tempLock = fcntl(file.fd, F_DUPFD_CLOEXEC, 0);
     if (file.fd >= 0 && file.replacesFile && !platform::TakeOwnerAndMode(file.fd, old)) {
       files.CloseFd(file.fd);
-      files.Unlink(file.tempName.c_str());
-      file.tempName.clear();
+      DropTempFile(file);
       file.fd = -1;
       errno = EPERM;
     }

@@ -26,6 +26,7 @@ struct TypedFile {
   std::string target;         // the file the name stands for (links followed)
   bool replacesFile = false;  // the target was there when the rewrite began
   std::string tempName;       // the temporary file, while there is one
+  int tempLock = -1;          // keeps its lock (file_replacement.h) from the write to the rename
   std::string before;         // rewriting in place: the old content, put back if the rewrite fails
   sigset_t signalsBefore{};   // the signal mask before the rewrite held the end signals
 };

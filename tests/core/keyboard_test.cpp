@@ -7,6 +7,7 @@
 
 #include "platform/keyboard.h"
 #include "platform/utf8.h"
+#include "polish_letters.h"
 
 namespace {
 
@@ -68,6 +69,14 @@ TEST(Paste, TypesUpToTheFirstLineBreak) {
     platform::ClearKeys();
     platform::PushPaste(paste);
     EXPECT_EQ(QueuedKeys(), keys) << paste;
+  }
+}
+
+TEST(Paste, EveryPolishLetterTypesItsBaseLetter) {
+  for (const auto& polish : kPolishLetters) {
+    platform::ClearKeys();
+    platform::PushPaste(polish.utf8);
+    EXPECT_EQ(QueuedKeys(), std::string(1, polish.base)) << polish.utf8;
   }
 }
 

@@ -4,6 +4,7 @@
 // saves at once, leftovers of a killed save. SETUP.GRA is always the old record or
 // the new one, whole, and no other file is ever left in the folders.
 #include <fcntl.h>
+#include <grp.h>
 #include <gtest/gtest.h>
 #include <sys/mount.h>
 #include <sys/stat.h>
@@ -360,6 +361,42 @@ TEST_F(RealSaves, ASaveRemovesTheStaleTemporaryFilesOfEarlierSaves) {
   EXPECT_EQ(ReadBytes(game / "SETUP.GRA"), Record(0x12));
   for (const auto& f : files) EXPECT_EQ(fs::exists(game / f.name), !f.removed) << f.name;
   EXPECT_EQ(folder_.Names("game").size(), 1 + std::size(files) - 1);
+}
+
+// A save held up between its write and its rename for over a minute (a stopped
+// process, a suspend) keeps its temporary file while another save runs beside it:
+// both end normally, and the file holds the record of the one that finished last.
+TEST_F(RealSaves, ASaveHeldUpForOverAMinuteKeepsItsFileBesideAnotherSave) {
+  const fs::path game = Folder("game", fs::perms(0755), true);
+  PutFile(game / "SETUP.GRA", kOld, fs::perms(0644), true);
+  const pid_t held = fork();
+  ASSERT_GE(held, 0);
+  if (held == 0) {
+    if (chdir(game.c_str()) == 0 && setgroups(0, nullptr) == 0 && setgid(kNobody) == 0 && setuid(kNobody) == 0)
+      execl(saver_.c_str(), saver_.c_str(), "85", "stop", nullptr);
+    _exit(127);
+  }
+  int status = 0;
+  ASSERT_EQ(waitpid(held, &status, WUNTRACED), held);
+  ASSERT_TRUE(WIFSTOPPED(status)) << "the first save ended before its rename: " << status;
+  std::vector<std::string> names = folder_.Names("game");
+  std::erase(names, "SETUP.GRA");
+  ASSERT_EQ(names.size(), 1u) << "the held save's temporary file";
+  const fs::path heldFile = game / names.front();
+  // Seventy seconds on, told by the file's time rather than waited for.
+  fs::last_write_time(heldFile, fs::file_time_type::clock::now() - std::chrono::seconds(70));
+
+  const Saved beside = Save(game, 170);
+  EXPECT_EQ(beside.exitCode, 0) << beside.errorOutput;
+  EXPECT_EQ(ReadBytes(game / "SETUP.GRA"), Record(170));
+  EXPECT_TRUE(fs::exists(heldFile)) << "the other save removed the held save's file";
+
+  ASSERT_EQ(kill(held, SIGCONT), 0);
+  ASSERT_EQ(waitpid(held, &status, 0), held);
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 0) << "the held save failed";
+  EXPECT_EQ(ReadBytes(game / "SETUP.GRA"), Record(85));
+  EXPECT_EQ(folder_.Names("game"), std::vector<std::string>{"SETUP.GRA"});
 }
 
 // Links are followed to the file at their end, each relative target from the

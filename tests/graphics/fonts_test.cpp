@@ -69,6 +69,44 @@ TEST(StrokedFontFile, BuiltFontsReadBackAndDamagedOnesAreRefused) {
   }
 }
 
+// Every byte drawn alone in each font, at the smallest and the largest size: a code
+// the stroked font does not hold (it holds 32 to 127) draws nothing, and none reads
+// past a glyph table (the sanitizer run holds that).
+TEST(EveryCode, IsDrawnInEachFontOrDrawsNothing) {
+  const struct {
+    const char* file;
+    int font;
+  } stroked[] = {{"TRIP.CHR", platform::kTriplexFont}, {"SANS.CHR", platform::kSansSerifFont}};
+  for (const auto& [file, fontNumber] : stroked) {
+    const auto font = platform::DecodeStrokedFont(GameFile(file));
+    ASSERT_TRUE(font) << file;
+    const int held = font->first + static_cast<int>(font->glyphs.size());
+    EXPECT_EQ(held, 128) << file;
+    RunWithGraphics([&] {
+      for (int size : {1, 10}) {
+        SetTextStyle(fontNumber, 0, size);
+        for (int code = 0; code < 256; ++code) {
+          platform::ClearFrame(0);
+          OutTextXY(200, 150, std::string(1, static_cast<char>(code)));
+          const bool blank = code < font->first || code >= held || code == ' ';
+          if (blank) {
+            EXPECT_TRUE(InkBox().Empty()) << file << " size " << size << " code " << code;
+          }
+        }
+      }
+    });
+  }
+  RunWithGraphics([] {
+    SetTextStyle(platform::kDefaultFont, 0, 1);
+    for (int code = 0; code < 256; ++code) {
+      platform::ClearFrame(0);
+      OutTextXY(200, 150, std::string(1, static_cast<char>(code)));
+      EXPECT_EQ(InkBox().Empty(), GlyphBytes(platform::Glyph8x8(code), 8) == std::string(8, '\0')) << code;
+      EXPECT_EQ(GlyphBytes(platform::Glyph8x16(code), 16).size(), 16u);
+    }
+  });
+}
+
 // Font 1 or 3 without a readable file draws in font 0 at size 1, without a message.
 TEST(StrokedFontFile, MissingOrDamagedFileFallsBackToFontZeroSizeOne) {
   const struct {

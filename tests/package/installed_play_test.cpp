@@ -10,11 +10,15 @@
 #include <sstream>
 #include <thread>
 
+#include "headless_run.h"
 #include "installed_game.h"
+#include "platform/console.h"
+#include "platform/headless/headless_device.h"
 #include "platform/raster.h"
 #include "probe_process.h"
 #include "screen_probes.h"
 #include "settings_bytes.h"
+#include "text_window_test.h"
 #include "tmux_session.h"
 #include "xvfb_test.h"
 
@@ -183,6 +187,50 @@ TEST_F(InstalledPlay, TheMenuEntriesOpenWindowsThatPlay) {
     EXPECT_EQ(Inode(Settings()) != before, tool.saves) << tool.id;
     EXPECT_EQ(ReadBytes(Settings()), DefaultSettingsBytes()) << tool.id;
   }
+}
+
+// `line` alone on the text screen, as a window `height` pixels high shows it
+// (Vyx's 640x480 has black bands above and below the 640x400 text screen).
+std::vector<uint32_t> LinePicture(const std::string& line, int height) {
+  platform::HeadlessDevice device;
+  RunHeadless(device, [&] { WriteLn(line); });
+  std::vector<uint32_t> picture(640 * static_cast<size_t>(height - 400) / 2, platform::kPalette[0]);
+  const auto text = TextScreenPicture();
+  picture.insert(picture.end(), text.begin(), text.end());
+  picture.resize(640 * static_cast<size_t>(height), platform::kPalette[0]);
+  return picture;
+}
+
+// Started from the desktop menu (--window), a launcher that refuses the game folder
+// shows its line in the program's window until a key, then ends with exit code 1
+// and the line once on standard error; nothing is made or changed.
+TEST_F(InstalledPlay, ALaunchersRefusalStaysInAWindowUntilAKey) {
+  const std::filesystem::path folder = player_.GameFolder();
+  std::filesystem::create_directories(folder);
+  for (const auto& made : {folder.parent_path().parent_path(), folder.parent_path(), folder})
+    ASSERT_EQ(chown(made.c_str(), 65534, 65534), 0);
+  std::filesystem::permissions(folder, std::filesystem::perms(0777));
+  const auto home = Snapshot(player_.Home());
+  for (const auto& [launcher, windowClass, height] :
+       {std::tuple{"vyx", "Vyx", 480}, std::tuple{"vyx-setup", "Vyx-SETUP", 400},
+        std::tuple{"vyx-zordan", "Vyx-ZORDAN", 400}}) {
+    SCOPED_TRACE(launcher);
+    const std::string line = std::string(launcher) + ": cannot use the game folder " + folder.string() +
+                             ": it may be written by other users";
+    ProbeProcess program(AsPlayer({(InstalledPrefix() / "games" / launcher).string(), "--window"}), "/");
+    window_ = FindWindowOfClass(windowClass);
+    ASSERT_NE(window_, 0u) << "no window of class " << windowClass << "\n" << program.ErrorOutput();
+    rect_ = display_->Geometry(window_);
+    const auto expected = LinePicture(line, height);
+    EXPECT_EQ(ShotWhen([&](const auto& shot) { return shot == expected; }, Ms(8000)), expected)
+        << "the line is not in the window";
+    EXPECT_EQ(program.WaitForExit(Ms(300)), std::nullopt) << "the window did not wait";
+    Focus();
+    Tool({"xdotool", "key", "space"});
+    EXPECT_EQ(program.WaitForExit(), 1);
+    EXPECT_EQ(program.ErrorOutput(), line + "\n");
+  }
+  EXPECT_EQ(Snapshot(player_.Home()), home);
 }
 
 }  // namespace

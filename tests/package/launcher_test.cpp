@@ -4,7 +4,10 @@
 #include <gtest/gtest.h>
 #include <pwd.h>
 #include <sys/stat.h>
+#include <sys/xattr.h>
 #include <unistd.h>
+
+#include <cstdint>
 
 #include <filesystem>
 #include <fstream>
@@ -177,7 +180,53 @@ struct Intrusion {
   std::vector<std::map<std::string, std::string>> Homes() const {
     return {Snapshot(player.Home()), Snapshot(intruder.Home()), Snapshot(shared.Home())};
   }
+  // The player runs `program` where the system's accounts hold these lines too.
+  std::vector<std::string> Command(const std::string& program, const std::vector<std::string>& environment) const {
+    return WithAccounts(player.Command(program, {}, environment));
+  }
+  // Lines added to /etc/passwd and /etc/group, seen by the player's run alone:
+  // the real files with these lines are mounted over them in a mount namespace of its own.
+  std::vector<std::string> passwd, group;
+
+ private:
+  std::vector<std::string> WithAccounts(std::vector<std::string> command) const {
+    if (passwd.empty() && group.empty()) return command;
+    const auto extended = [&](const char* file, const std::vector<std::string>& lines) {
+      const fs::path copy = shared.Home().parent_path() / fs::path(file).filename();  // outside the homes
+      std::string text = ReadBytes(file);
+      for (const auto& line : lines) text += line + "\n";
+      WriteBytes(copy, text);
+      return copy.string();
+    };
+    std::vector<std::string> wrapped = {"unshare",
+                                        "--mount",
+                                        "sh",
+                                        "-c",
+                                        R"(mount --bind "$1" /etc/passwd && mount --bind "$2" /etc/group &&
+                                             shift 2 && exec "$@")",
+                                        "sh",
+                                        extended("/etc/passwd", passwd),
+                                        extended("/etc/group", group)};
+    wrapped.insert(wrapped.end(), command.begin(), command.end());
+    return wrapped;
+  }
 };
+
+// An access control list on `folder` giving uid `user` everything (as `setfacl -m u:USER:rwx`);
+// false where the file system keeps none.
+bool GiveAclEntry(const fs::path& folder, uint32_t user) {
+  struct Entry {
+    uint16_t tag, perm;
+    uint32_t id;
+  };
+  constexpr uint32_t kNone = UINT32_MAX;
+  const uint32_t version = 2;
+  const Entry entries[] = {
+      {0x01, 7, kNone}, {0x02, 7, user}, {0x04, 0, kNone}, {0x10, 7, kNone}, {0x20, 0, kNone}};
+  std::string value(reinterpret_cast<const char*>(&version), sizeof version);
+  value.append(reinterpret_cast<const char*>(entries), sizeof entries);
+  return setxattr(folder.c_str(), "system.posix_acl_access", value.data(), value.size(), 0) == 0;
+}
 
 struct Refusal {
   const char* what;
@@ -234,6 +283,29 @@ const Refusal kRefusals[] = {
        fs::permissions(folder, fs::perms::owner_all | fs::perms::group_all);
        return std::pair{folder.parent_path(), "it may be written by other users"};
      }},
+    {"the player's folder open to others only (mode 0703)",
+     [](Intrusion& at) {
+       const fs::path folder = at.SeededFolder();
+       fs::permissions(folder, fs::perms(0703));
+       return std::pair{folder.parent_path(), "it may be written by other users"};
+     }},
+    {"the player's folder open to its group, another user's primary group",
+     [](Intrusion& at) {
+       const fs::path folder = at.SeededFolder();
+       // Named as the player and without members, but the group of another account.
+       at.group = {"nobody:x:65500:"};
+       at.passwd = {"sharer:x:65533:65500::/nonexistent:/usr/sbin/nologin"};
+       EXPECT_EQ(lchown(folder.c_str(), 65534, 65500), 0);
+       fs::permissions(folder, fs::perms(0770));
+       return std::pair{folder.parent_path(), "it may be written by other users"};
+     }},
+    {"the player's folder of mode 0700 with an ACL entry for another user",
+     [](Intrusion& at) {
+       const fs::path folder = at.SeededFolder();
+       EXPECT_TRUE(GiveAclEntry(folder, Intrusion::kIntruder)) << "the file system keeps no ACL";
+       fs::permissions(folder, fs::perms(0700));  // the ACL's mask: what `ls` shows as the group's bits
+       return std::pair{folder.parent_path(), "it has an access control list for other users"};
+     }},
     {"another user's link among the data links",
      [](Intrusion& at) {
        const fs::path folder = at.SeededFolder();
@@ -255,12 +327,46 @@ TEST(Launcher, RefusesAFolderAnotherUserCouldHaveChanged) {
     const auto [dataHome, fault] = refusal.prepare(at);
     if (testing::Test::HasFatalFailure()) return;
     const auto before = at.Homes();
-    const auto result = RunCommand(at.player.Command(Zordan(), {}, {"XDG_DATA_HOME=" + dataHome.string()}));
+    const auto result = RunCommand(at.Command(Zordan(), {"XDG_DATA_HOME=" + dataHome.string()}));
     EXPECT_EQ(result.code, 1) << refusal.what;
     EXPECT_EQ(result.err,
               "vyx-zordan: cannot use the game folder " + (dataHome / "vyx").string() + ": " + fault + "\n")
         << refusal.what;
     EXPECT_EQ(at.Homes(), before) << refusal.what;
+  }
+}
+
+// The group's write is the player's alone where the group is named as the player,
+// has no members and is nobody else's primary group: such a folder is used.
+TEST(Launcher, UsesAFolderOpenOnlyToThePlayersOwnGroup) {
+  Intrusion at;
+  const fs::path folder = at.SeededFolder();
+  at.group = {"nobody:x:65500:"};
+  ASSERT_EQ(lchown(folder.c_str(), 65534, 65500), 0);
+  fs::permissions(folder, fs::perms(0770));
+  const auto result = RunCommand(at.Command(Zordan(), {}));
+  EXPECT_EQ(result.code, 1);
+  EXPECT_EQ(result.err, kRefusal) << "the launcher did not reach the program";
+}
+
+// A path the system cannot enter (too long as a whole, or one name in it too long)
+// is refused in one line before any folder is made.
+TEST(Launcher, ATooLongPathIsRefusedBeforeAnythingIsMade) {
+  const struct {
+    const char* what;
+    size_t names, length;
+    const char* fault;
+  } cases[] = {{"4,200 characters", 21, 199, "its path is too long"},
+               {"a name of 256 characters", 1, 256, "a name in its path is too long"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    Player player;
+    fs::path dataHome = player.Home();
+    for (size_t i = 0; i < c.names; ++i) dataHome /= std::string(c.length, 'a');
+    const auto result = RunCommand(player.Command(Zordan(), {}, {"XDG_DATA_HOME=" + dataHome.string()}));
+    EXPECT_EQ(result.code, 1);
+    EXPECT_EQ(result.err, std::string("vyx-zordan: cannot use the game folder: ") + c.fault + "\n");
+    EXPECT_TRUE(Snapshot(player.Home()).empty());
   }
 }
 

@@ -235,34 +235,49 @@ TEST(SetupTerminal, APastedNoteArrivesWholeAndBackspaceCrossesTheRowsEdge) {
 
 // A paste of several lines into the note: its first line is the note, and the
 // rest of the paste never reaches the menus (here it would clear the score list
-// and save). Keys typed after the paste count again.
+// and save). Keys typed after the paste count again. So too where the pasted text
+// holds a paste's end mark of its own, and on a terminal without bracketed paste
+// (screen), where the paste is told by its speed.
 TEST(SetupTerminal, AMultiLinePasteIntoTheNoteTypesOnlyItsFirstLine) {
   if (!TmuxAvailable()) GTEST_SKIP() << "tmux is not installed";
-  TestFolder folder({std::string(kSettingsFileName)});
-  const std::string before = folder.ReadFile(kSettingsFileName);
-  TmuxSession session(kSetup, folder.Path());
-  ASSERT_TRUE(session.WaitForText(kTitle)) << session.Capture();
-  ASSERT_TRUE(OpenTheNote(session)) << session.Capture();
   const std::string line = "line one of a note longer than the type-ahead";
-  session.Paste(line + "\rOP\r\rOPPPP\r\r\nW\r");
-  ASSERT_TRUE(WaitForRow(session, 2, line)) << session.Capture();
-  session.SendText("!");
-  ASSERT_TRUE(WaitForRow(session, 2, line + "!")) << session.Capture();
-  session.SendKey("Enter");
-  ASSERT_TRUE(session.WaitForText(kTitle));
-  ASSERT_TRUE(WaitForRow(session, 4, MenuRow(""))) << session.Capture();
-  EXPECT_EQ(folder.ReadFile(kSettingsFileName), before) << "nothing saved";
-  session.SendText("o");  // save
-  ASSERT_TRUE(WaitForRow(session, 4, MenuRow("Wybierz opcje:")));
-  for (int i = 0; i < 4; ++i) session.SendKey("Down");
-  session.SendKey("Enter");
-  ASSERT_TRUE(WaitForRow(session, 4, MenuRow("")));
-  const GameSettings expected = RecordFrom(before);
-  const GameSettings saved = RecordFrom(folder.ReadFile(kSettingsFileName));
-  EXPECT_EQ(saved.noteText.Text(), line + "!");
-  for (int i = 0; i < 5; ++i) {
-    EXPECT_EQ(saved.scores[i].name.Text(), expected.scores[i].name.Text()) << "score list untouched";
-    EXPECT_EQ(int16_t{saved.scores[i].score}, int16_t{expected.scores[i].score});  // copies: the field is packed
+  const std::string menuKeys = "\rOP\r\rOPPPP\r\r\nW\r";  // the score list cleared, saved, SETUP left
+  const struct {
+    const char* what;
+    const char* terminal;
+    std::string pasted;
+  } pastes[] = {
+      {"bracketed", "tmux-256color", line + menuKeys},
+      {"with an end mark of its own", "tmux-256color", line + "\x1b[201~" + menuKeys + "\x1bOB" + menuKeys},
+      {"as one burst, without bracketed paste", "screen-256color", line + menuKeys},
+  };
+  for (const auto& paste : pastes) {
+    SCOPED_TRACE(paste.what);
+    TestFolder folder({std::string(kSettingsFileName)});
+    const std::string before = folder.ReadFile(kSettingsFileName);
+    TmuxSession session(kSetup, folder.Path(), TmuxOptions::OfTerminal(paste.terminal));
+    ASSERT_TRUE(session.WaitForText(kTitle)) << session.Capture();
+    ASSERT_TRUE(OpenTheNote(session)) << session.Capture();
+    session.Paste(paste.pasted);
+    ASSERT_TRUE(WaitForRow(session, 2, line)) << session.Capture();
+    session.SendText("!");
+    ASSERT_TRUE(WaitForRow(session, 2, line + "!")) << session.Capture();
+    session.SendKey("Enter");
+    ASSERT_TRUE(session.WaitForText(kTitle));
+    ASSERT_TRUE(WaitForRow(session, 4, MenuRow(""))) << session.Capture();
+    EXPECT_EQ(folder.ReadFile(kSettingsFileName), before) << "nothing saved";
+    session.SendText("o");  // save
+    ASSERT_TRUE(WaitForRow(session, 4, MenuRow("Wybierz opcje:")));
+    for (int i = 0; i < 4; ++i) session.SendKey("Down");
+    session.SendKey("Enter");
+    ASSERT_TRUE(WaitForRow(session, 4, MenuRow("")));
+    const GameSettings expected = RecordFrom(before);
+    const GameSettings saved = RecordFrom(folder.ReadFile(kSettingsFileName));
+    EXPECT_EQ(saved.noteText.Text(), line + "!");
+    for (int i = 0; i < 5; ++i) {
+      EXPECT_EQ(saved.scores[i].name.Text(), expected.scores[i].name.Text()) << "score list untouched";
+      EXPECT_EQ(int16_t{saved.scores[i].score}, int16_t{expected.scores[i].score});  // copies: the field is packed
+    }
   }
 }
 

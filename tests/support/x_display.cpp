@@ -65,12 +65,18 @@ XDisplay::XDisplay(int width, int height) {
 }
 
 XDisplay::~XDisplay() {
-  if (display_) XCloseDisplay(Dpy(display_));
+  End();
+  unsetenv("DISPLAY");
+}
+
+void XDisplay::End() {
+  if (display_) XCloseDisplay(Dpy(display_));  // our own connection first: Xlib would end this process
+  display_ = nullptr;
   if (pid_ > 0) {
     kill(pid_, SIGTERM);
     waitpid(pid_, nullptr, 0);
   }
-  unsetenv("DISPLAY");
+  pid_ = -1;
 }
 
 unsigned long XDisplay::FindWindow(const std::string& title, Ms timeout) {

@@ -29,6 +29,9 @@ class XDisplay {
   XDisplay& operator=(const XDisplay&) = delete;
 
   bool Running() const { return display_ != nullptr; }
+  // Ends the server by its process id, as a logout does, and waits for it to go:
+  // every client's connection breaks.
+  void End();
 
   // The id of the window named `title`, once it is mapped; 0 at the timeout.
   unsigned long FindWindow(const std::string& title, Ms timeout = Ms(10000));

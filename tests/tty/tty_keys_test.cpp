@@ -3,6 +3,7 @@
 
 #include "platform/tty/tty_curses.h"
 #include "platform/tty/tty_keys.h"
+#include "polish_letters.h"
 
 namespace {
 
@@ -61,6 +62,15 @@ TEST(TerminalKeys, DecodeToDosCodes) {
     if (c.kind == KeyDown::Key || c.kind == KeyDown::Extended) {
       EXPECT_EQ(key.code, c.code);
     }
+  }
+}
+
+TEST(TerminalKeys, EveryPolishLetterTypesItsBaseLetter) {
+  for (const auto& polish : kPolishLetters) {
+    SCOPED_TRACE(polish.utf8);
+    const KeyDown key = TranslateTerminalKey(false, static_cast<wint_t>(polish.letter));
+    EXPECT_EQ(key.kind, KeyDown::Key);
+    EXPECT_EQ(key.code, polish.base);
   }
 }
 

@@ -211,4 +211,18 @@ TEST_F(ZordanTerminal, TerminalModesAreRestored) {
   EXPECT_EQ(session.WaitForExit(), 0);
 }
 
+// Started with standard error closed (`2>&-`), ZORDAN has /dev/null there: the
+// temporary file of its save cannot take descriptor 2, where any library's
+// message would land in it.
+TEST_F(ZordanTerminal, WithStandardErrorClosedDescriptorTwoIsNeverAGameFile) {
+  TmuxSession session({"sh", "-c", "exec \"$0\" 2>&-", kZordan.string()}, folder_.Path());
+  ASSERT_TRUE(session.WaitForText(kQuestion)) << session.Capture();
+  const std::string fd = "/proc/" + std::to_string(session.ProgramPid()) + "/fd/";
+  EXPECT_EQ(fs::read_symlink(fd + "2"), "/dev/null");
+  EXPECT_EQ(fs::read_symlink(fd + "0"), fs::read_symlink(fd + "1")) << "the terminal";
+  session.SendText("T");
+  EXPECT_EQ(session.WaitForExit(), 0);
+  EXPECT_EQ(folder_.ReadFile("SETUP.GRA"), DefaultSettingsBytes());
+}
+
 }  // namespace

@@ -38,15 +38,20 @@ std::vector<uint32_t> MainMenuPicture() {
   return Rgb(CurrentPicture());
 }
 
-// Vyx's window with `line` alone on its text screen, between the black bands.
-std::vector<uint32_t> ErrorLinePicture(const std::string& line) {
-  platform::HeadlessDevice device;
-  RunHeadless(device, [&] { WriteLn(line); });
+// Vyx's window with the text screen a headless run left, between the black bands.
+std::vector<uint32_t> TextScreenInWindow() {
   const auto text = TextScreenPicture();
   std::vector<uint32_t> picture(640 * 40, platform::kPalette[0]);
   picture.insert(picture.end(), text.begin(), text.end());
   picture.resize(640 * 480, platform::kPalette[0]);
   return picture;
+}
+
+// Vyx's window with `line` alone on its text screen.
+std::vector<uint32_t> ErrorLinePicture(const std::string& line) {
+  platform::HeadlessDevice device;
+  RunHeadless(device, [&] { WriteLn(line); });
+  return TextScreenInWindow();
 }
 
 class VyxWindow : public XvfbTest {
@@ -149,6 +154,31 @@ TEST_F(VyxWindow, WithWindowAStartUpErrorStaysInAWindowUntilAKey) {
   std::filesystem::remove(folder_->Path() / kSettingsFileName);
   Start("--window");
   ExpectErrorLineUntilAKey(line, 2);
+}
+
+// The X server ends (a logout that drops the connection before any signal) while
+// a settings change is only in memory: Vyx writes SETUP.GRA as its close button
+// would and ends with 0.
+TEST_F(VyxWindow, ALostDisplayConnectionWritesTheRecordAsTheCloseButtonDoes) {
+  // B, B, B in the main menu: one player against the computer, in memory.
+  const platform::Script change = SkipTitle().At(2000).Key('b').After(300).Key('b').After(300).Key('b');
+  VyxRun changed;
+  changed.Stop(change, 1000);
+  const auto changedMenu = TextScreenInWindow();  // the settings menu, a text screen
+  VyxRun closed;
+  ASSERT_EQ(closed.Run(platform::Script(change).After(1000).Close()).exitCode, 0);
+  const std::string expected = closed.FileBytes();
+  ASSERT_NE(expected, settings_) << "B, B, B changes nothing";
+
+  Start();
+  Key("Return");
+  ASSERT_TRUE(Shows(menu_, Ms(8000))) << "the main menu never showed";
+  for (int i = 0; i < 3; ++i) Key("b");
+  ASSERT_TRUE(Shows(changedMenu, Ms(8000))) << "the change never showed";
+  EXPECT_EQ(folder_->ReadFile(kSettingsFileName), settings_);
+  display_->End();
+  EXPECT_EQ(vyx_->WaitForExit(), 0) << vyx_->ErrorOutput();
+  EXPECT_EQ(folder_->ReadFile(kSettingsFileName), expected);
 }
 
 // A valid TRIP.CHR of 4,000-point glyphs as tall as the font's units allow, each

@@ -1,8 +1,12 @@
 // The page's key events become the keys the window backend gives for the same presses.
 #include <gtest/gtest.h>
 
+#include <cctype>
+#include <string>
+
 #include "platform/keyboard.h"
 #include "platform/web/web_keys.h"
+#include "polish_letters.h"
 
 namespace {
 
@@ -58,6 +62,16 @@ TEST(WebKeys, PageKeysAsDosKeys) {
     const KeyDown down = TranslateKeyDown(c.code, c.key, c.modifiers);
     EXPECT_EQ(down.kind, c.kind) << c.what;
     EXPECT_EQ(down.code, c.value) << c.what;
+  }
+}
+
+TEST(WebKeys, EveryPolishLetterTypesItsBaseLetter) {
+  for (const auto& polish : kPolishLetters) {
+    SCOPED_TRACE(polish.utf8);
+    const std::string code = std::string("Key") + static_cast<char>(std::toupper(polish.base));
+    const KeyDown key = TranslateKeyDown(code, polish.utf8, {});
+    EXPECT_EQ(key.kind, KeyDown::Key);
+    EXPECT_EQ(key.code, polish.base);
   }
 }
 

@@ -1,7 +1,10 @@
 // Keys of the window as DOS ReadKey gives them.
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "platform/sdl/sdl_keys.h"
+#include "polish_letters.h"
 
 namespace {
 using platform::sdl_keys::KeyDown;
@@ -77,6 +80,13 @@ TEST(WindowKeys, CtrlVAndShiftInsertPaste) {
       {"Ctrl+Insert", SDLK_INSERT, KMOD_LCTRL, false},
   };
   for (const auto& c : cases) EXPECT_EQ(PasteChord(c.keycode, c.modifiers), c.paste) << c.name;
+}
+
+TEST(WindowKeys, EveryPolishLetterTypesItsBaseLetter) {
+  for (const auto& polish : kPolishLetters) {
+    SCOPED_TRACE(polish.utf8);
+    EXPECT_EQ(TranslateText(std::string(polish.utf8).c_str()), std::string(1, polish.base));
+  }
 }
 
 TEST(WindowKeys, TypedTextGivesCodePage437Codes) {

@@ -4,6 +4,16 @@
 #include <SDL_syswm.h>
 
 namespace platform {
+#ifdef SDL_VIDEO_DRIVER_X11
+namespace {
+void (*lostDisplay)() = nullptr;
+
+int OnLostConnection(Display*) {
+  lostDisplay();
+  return 0;  // not reached: the handler ends the process
+}
+}  // namespace
+#endif
 
 int DisplayConnection(SDL_Window* window) {
 #ifdef SDL_VIDEO_DRIVER_X11
@@ -15,6 +25,16 @@ int DisplayConnection(SDL_Window* window) {
   (void)window;
 #endif
   return -1;
+}
+
+void WatchForLostDisplay(void (*onLost)()) {
+#ifdef SDL_VIDEO_DRIVER_X11
+  if (SDL_strcmp(SDL_GetCurrentVideoDriver(), "x11") != 0) return;
+  lostDisplay = onLost;
+  XSetIOErrorHandler(OnLostConnection);
+#else
+  (void)onLost;
+#endif
 }
 
 }  // namespace platform

@@ -9,4 +9,9 @@ namespace platform {
 // -1 on other video drivers.
 int DisplayConnection(SDL_Window* window);
 
+// Where the X driver runs: `onLost` is called when the X connection breaks (the
+// server ended, a logout). Xlib ends the process if it returns, so it must end
+// the process itself, and must not call Xlib again.
+void WatchForLostDisplay(void (*onLost)());
+
 }  // namespace platform

@@ -18,8 +18,10 @@
 #include "platform/console.h"
 #include "platform/cp437.h"
 #include "platform/error_line.h"
+#include "platform/halt.h"
 #include "platform/key_down.h"
 #include "platform/keyboard.h"
+#include "platform/poll_device.h"
 #include "platform/raster.h"
 #include "platform/text_screen_picture.h"
 #include "platform/utf8.h"
@@ -50,6 +52,27 @@ void CatchEndSignals() {
   sigemptyset(&action.sa_mask);
   action.sa_flags = 0;  // no SA_RESTART: a wait on the display ends at once
   for (int signal : {SIGTERM, SIGHUP}) sigaction(signal, &action, nullptr);
+}
+
+// Set once the X connection has broken: no call may reach the display again.
+bool displayLost = false;
+
+// The display went away before any signal came (a logout, the X server ended):
+// the program leaves as by its close button (Vyx writes SETUP.GRA), right here,
+// for Xlib may not be returned to; the process ends with the exit code that gives,
+// and a save's error line on standard error.
+[[noreturn]] void LeaveWithoutDisplay() {
+  displayLost = true;
+  int code = 255;
+  try {
+    ActOnClose();
+  } catch (const HaltRequest& halt) {
+    code = halt.code;
+  }
+  std::fputs(PendingErrorLine().c_str(), stderr);
+  std::fflush(stdout);
+  std::fflush(stderr);
+  _exit(code);  // no exit handlers: a library's might call the display
 }
 
 // SDL falls back to these where there is no display; they show nothing, so they
@@ -146,6 +169,7 @@ bool SdlDevice::StartVideo(bool orEnd) {
     if (SDL_Init(SDL_INIT_VIDEO) == 0) {
       if (!ShowsNothing(SDL_GetCurrentVideoDriver()) || AskedByName(SDL_GetCurrentVideoDriver())) {
         video_ = Video::Running;
+        WatchForLostDisplay(LeaveWithoutDisplay);
       } else {
         SDL_SetError("only SDL's %s video driver, which shows nothing", SDL_GetCurrentVideoDriver());
       }
@@ -262,6 +286,7 @@ bool SdlDevice::InputArrives(int waitMs) {
 }
 
 void SdlDevice::Step(int waitMs) {
+  if (displayLost) return;  // the close handler's way out, under way
   if (endSignalled) {
     endSignalled = 0;
     RequestClose();
@@ -339,6 +364,7 @@ void SdlDevice::Paste(char* text) {
 }
 
 void SdlDevice::KeepErrorShown() {
+  if (displayLost) return;
   if (!window_ && !windowFailed_ && earlyErrorsInWindow_) OpenWindow(false);
   if (!window_) return;
   graphics_ = false;  // the line is on the text screen

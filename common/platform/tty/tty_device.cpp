@@ -14,7 +14,9 @@
 #include <cstdlib>
 #include <cstring>
 #include <cwchar>
+#include <deque>
 #include <thread>
+#include <vector>
 
 #include "platform/cp437.h"
 #include "platform/key_down.h"
@@ -30,6 +32,12 @@ namespace platform {
 namespace {
 
 constexpr int kEscDelayMs = 25;  // a lone Esc is told from a key's escape sequence by then
+// Input whose parts follow each other this closely is one burst: a paste, or a
+// key's escape sequence. Typing leaves 50 ms or more between keys, a key's
+// auto-repeat 30 ms.
+constexpr int kBurstGapMs = 10;
+// A burst dropped after a paste ends after this long, however much more comes.
+constexpr int kLongestDropMs = 2000;
 
 // A signal that ends the program arrives here; Poll turns it into a break request.
 volatile std::sig_atomic_t breakSignal = 0;
@@ -251,7 +259,10 @@ bool TtyDevice::InputArrives(int ms) {
     return false;
   }
   pollfd input{STDIN_FILENO, POLLIN, 0};
+  const int64_t start = NowMs();
   const int ready = poll(&input, 1, ms);
+  // Nothing waited when the wait began: what comes now is new.
+  if (ready == 0 || NowMs() > start) quietMs_ = NowMs();
   if (ready == 0) return false;
   if (ready < 0) return true;  // a signal: a resize for curses to report, or a break
   if (input.revents & (POLLHUP | POLLERR | POLLNVAL)) {
@@ -271,6 +282,10 @@ void TtyDevice::TerminalGone() {
 // terminal's own input queue (a paste reaches the program whole, key by key).
 void TtyDevice::ReadPendingInput() {
   if (terminalGone_) return;
+  if (!bracketedPaste_) {
+    ReadBurst();
+    return;
+  }
   bool any = false;
   timeout(0);
   wint_t value = 0;
@@ -281,7 +296,12 @@ void TtyDevice::ReadPendingInput() {
     const bool isKeyCode = status == KEY_CODE_YES;
     if (isKeyCode && (value == kPasteStartKey || value == kPasteEndKey)) {
       inPaste_ = value == kPasteStartKey;
-      if (!inPaste_) PushPaste(paste_);
+      if (!inPaste_) {
+        PushPaste(paste_);
+        // Whatever follows in the same burst came with the paste, even after an end
+        // mark the pasted text held itself: dropped with the rest of the paste.
+        DropRestOfBurst();
+      }
       paste_.clear();
       continue;
     }
@@ -289,21 +309,83 @@ void TtyDevice::ReadPendingInput() {
       if (!isKeyCode && paste_.size() < kMostPasted) AppendUtf8(paste_, value);
       continue;
     }
-    if (isKeyCode && value == KEY_MOUSE) {
-      HandleMouseEvent();
-      continue;
-    }
-    if (isKeyCode && value == KEY_RESIZE) {
-      clear();
-      shownValid_ = false;
-      continue;
-    }
-    DeliverKeyDown(TranslateTerminalKey(isKeyCode, value));
+    if (!TakenAtOnce(isKeyCode, value)) DeliverKeyDown(TranslateTerminalKey(isKeyCode, value));
   }
+  NoticeEndOfInput(any);
+}
+
+// Mouse reports and resizes act at once; false for keys.
+bool TtyDevice::TakenAtOnce(bool isKeyCode, wint_t value) {
+  if (isKeyCode && value == KEY_MOUSE) {
+    HandleMouseEvent();
+    return true;
+  }
+  if (isKeyCode && value == KEY_RESIZE) {
+    clear();
+    shownValid_ = false;
+    return true;
+  }
+  return false;
+}
+
+void TtyDevice::NoticeEndOfInput(bool any) {
   // Readable but nothing came: the terminal has closed (end of file).
   int waiting = 0;
   if (!any && !heldBack_ && ioctl(STDIN_FILENO, FIONREAD, &waiting) == 0 && waiting == 0 && InputArrives(0))
     TerminalGone();
+}
+
+void TtyDevice::DropRestOfBurst() {
+  wint_t value = 0;
+  const int64_t until = NowMs() + kLongestDropMs;
+  do {
+    while (get_wch(&value) != ERR) {
+    }
+  } while (NowMs() < until && InputArrives(kBurstGapMs));
+}
+
+// Without bracketed paste a paste is told by its speed: a burst that came while the
+// program waited for input and holds a line break and printable text is a paste,
+// typed up to its first line break, the rest dropped. Any other burst is keys; those
+// the type-ahead has no room for wait here for the program to read some.
+void TtyDevice::ReadBurst() {
+  DeliverUnread();
+  heldBack_ = !unread_.empty();
+  if (heldBack_) return;
+  const bool fresh = NowMs() - quietMs_ <= kBurstGapMs;
+  timeout(0);
+  std::vector<TypedInput> burst;
+  bool any = false, lineBreak = false, text = false;
+  do {
+    wint_t value = 0;
+    for (int status; burst.size() < kMostPasted && (status = get_wch(&value)) != ERR;) {
+      any = true;
+      const bool isKeyCode = status == KEY_CODE_YES;
+      if (TakenAtOnce(isKeyCode, value)) continue;
+      const bool breaks = isKeyCode ? value == KEY_ENTER : value == L'\r' || value == L'\n';
+      lineBreak = lineBreak || breaks;
+      text = text || (!isKeyCode && !breaks && value >= L' ');
+      burst.push_back({isKeyCode, value});
+    }
+  } while (burst.size() < kMostPasted && InputArrives(kBurstGapMs));
+  if (fresh && lineBreak && text) {
+    std::string pasted;
+    for (const TypedInput& input : burst) {
+      if (input.isKeyCode && input.value == KEY_ENTER) break;
+      if (!input.isKeyCode) AppendUtf8(pasted, input.value);
+    }
+    PushPaste(pasted);
+  } else {
+    unread_.assign(burst.begin(), burst.end());
+    DeliverUnread();
+  }
+  heldBack_ = !unread_.empty();
+  NoticeEndOfInput(any);
+}
+
+void TtyDevice::DeliverUnread() {
+  for (; !unread_.empty() && !TypeAheadFull(); unread_.pop_front())
+    DeliverKeyDown(TranslateTerminalKey(unread_.front().isKeyCode, unread_.front().value));
 }
 
 bool TtyDevice::PointerPresent() {

@@ -3,6 +3,8 @@
 // in its colours and code page 437 glyphs, keys as DOS codes, the terminal's
 // mouse as the mouse driver.
 #include <cstdint>
+#include <cwchar>
+#include <deque>
 #include <string>
 
 #include "platform/console.h"
@@ -43,6 +45,14 @@ class TtyDevice : public Device {
   short ColourPair(short foreground, short background);
   // Takes in everything the terminal has sent.
   void ReadPendingInput();
+  // ReadPendingInput where the terminal does not mark pastes: one burst of input.
+  void ReadBurst();
+  void DeliverUnread();  // as far as the type-ahead has room
+  // After a paste's end mark: the rest of its burst is read and dropped.
+  void DropRestOfBurst();
+  bool TakenAtOnce(bool isKeyCode, wint_t value);
+  // Reading found nothing although the terminal was readable: it has closed.
+  void NoticeEndOfInput(bool any);
   void HandleMouseEvent();
   // Waits up to `ms` for input from the terminal, without reading it; true
   // when some may have come.
@@ -53,11 +63,17 @@ class TtyDevice : public Device {
   bool mouseTried_ = false;
   bool mousePresent_ = false;
   bool terminalGone_ = false;
-  bool heldBack_ = false;                      // input left unread while the type-ahead buffer was full
-  bool utf8_ = true;                           // the terminal's locale takes UTF-8
-  bool bracketedPaste_ = false;                // the terminal marks pastes
-  bool inPaste_ = false;                       // between a paste's start and end marks
-  std::string paste_;                          // the paste so far, UTF-8
+  bool heldBack_ = false;        // input left unread while the type-ahead buffer was full
+  bool utf8_ = true;             // the terminal's locale takes UTF-8
+  bool bracketedPaste_ = false;  // the terminal marks pastes
+  bool inPaste_ = false;         // between a paste's start and end marks
+  std::string paste_;            // the paste so far, UTF-8
+  struct TypedInput {
+    bool isKeyCode;
+    wint_t value;
+  };
+  std::deque<TypedInput> unread_;              // a burst's keys the type-ahead had no room for
+  int64_t quietMs_ = 0;                        // when the terminal last had nothing waiting
   static constexpr size_t kMostPasted = 4096;  // more than any line; the rest is dropped anyway
   IdleWaits idleWaits_;
   PointerState pointer_;

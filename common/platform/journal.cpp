@@ -142,7 +142,6 @@ struct Journal {
   int64_t clockOffset = 0;
   PointerState pointer;      // as the program last saw it
   int64_t pointerStep = -1;  // the step it was last taken from the real device
-  bool inputThisStep = false;
 
   // Playing back.
   bool replaying = false;
@@ -162,7 +161,6 @@ void Record(Entry entry) {
   entry.step = j.step;
   entry.ms = j.device.NowMs() - j.startMs;
   j.unwritten += journal::EntryLine(entry);
-  j.inputThisStep = true;
 }
 
 void RecordKey(const KeyInput& input) {
@@ -246,21 +244,19 @@ int64_t JournalDevice::NowMs() { return j.replaying ? j.virtualNow : inner->NowM
 
 void JournalDevice::Poll(int maxWaitMs) {
   ++j.step;
-  j.inputThisStep = false;
   if (j.replaying) return PlayBack();
   inner->Poll(maxWaitMs);
-  // The program waits for the player: what came so far is kept.
-  if (maxWaitMs > 0 && !j.inputThisStep) Write();
+  Write();  // input is kept as it comes: a run killed a moment later has it
 }
 
 void JournalDevice::SleepUntil(int64_t deadlineMs) {
   ++j.step;
-  j.inputThisStep = false;
   if (j.replaying) {
     j.virtualNow = std::max(j.virtualNow, deadlineMs);
     return PlayBack();
   }
   inner->SleepUntil(deadlineMs - j.clockOffset);
+  Write();
 }
 
 void JournalDevice::MovePointer(int x, int y) {

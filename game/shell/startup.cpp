@@ -34,10 +34,9 @@ void VyxMain() {
   // not earlier, so the mouse message never writes the file.
   SetCloseHandler(LeaveGame);
   SetKeepHandler(KeepSettings);
-  const bool resume = OfferToResume();
   InitGraph(game.graphDriver, game.graphMode, "");
   SetBkColor(0);
-  if (resume) {
+  if (OfferToResume()) {
     ContinueTournament();
   } else {
     ShowIntro();

@@ -5,7 +5,7 @@
 
 #include "command_line.h"
 #include "game_state.h"
-#include "platform/console.h"
+#include "platform/graphics.h"
 #include "platform/journal.h"
 #include "platform/keyboard.h"
 #include "platform/narration.h"
@@ -35,11 +35,14 @@ bool SettingsUnchangedSince(const ProgramState& state) {
   return SameRecord(gameSettings, state.settings) || SameRecord(gameSettings, saved);
 }
 
+// On the graphics screen, as the result screen writes: a window shows nothing before it.
 bool AnsweredYes() {
-  ClrScr();
+  ClearDevice();
+  SetTextStyle(platform::kDefaultFont, 0, 2);
+  SetColor(12);
   {
     const platform::QuestionDrawing question;
-    WriteLn("Wznowic przerwany turniej? (T/N)");
+    OutTextXY(64, 230, "Wznowic przerwany turniej? (T/N)");
   }
   for (;;) {
     const unsigned char key = ReadKey();

@@ -6,7 +6,7 @@
 // From the tournament's first step: the journal starts from the state now.
 void BeginTournamentJournal();
 
-// At start, before the title: a journal of an interrupted tournament is offered
+// At start, graphics up, before the title: a journal of an interrupted tournament is offered
 // ("Wznowic przerwany turniej? (T/N)"). T: true, the state it started from restored
 // and its input queued to be played back; N: false, the journal removed. One that
 // cannot be played, or whose SETUP.GRA has changed since, is set aside unasked.

@@ -54,7 +54,7 @@ TEST(JournalDevice, PlaysTheInputBackAtTheStepsItCame) {
         device,
         [&] {
           Randomize();
-          Random(10);  // the state it starts from is the generator's as it is now
+          Random(10);              // the state it starts from is the generator's as it is now
           platform::PushKey('q');  // typed ahead, still in the queue when the journal starts
           platform::PushExtendedKey(platform::kScanDown);
           platform::BeginJournal("Test", "1", "state");

@@ -1,8 +1,11 @@
 #include "resume_player.h"
 
+#include <filesystem>
+
 #include "game_state.h"
 #include "mouse.h"
 #include "platform/graphics.h"
+#include "platform/journal.h"
 #include "platform/keyboard.h"
 #include "platform/raster.h"
 #include "screen_probes.h"
@@ -10,6 +13,9 @@
 #include "words/word_places.h"
 
 namespace {
+
+// The title takes longer than this to come to its first wait for a key.
+constexpr long kQuestionWithin = 3;
 
 char Shifted(char letter) { return static_cast<char>('A' + (letter - 'A' + 1) % 26); }
 
@@ -90,11 +96,12 @@ void ResumePlayer::ClickNow() {
 }
 
 std::string ResumePlayer::KeysNow() {
+  // The question comes first, before the title, and only when there is a journal.
+  if (!asked_ && steps_ < kQuestionWithin && std::filesystem::exists(platform::kJournalFileName)) {
+    asked_ = true;
+    return "t";
+  }
   if (!platform::GraphicsActive()) {
-    if (TextShows("Wznowic przerwany turniej")) {
-      asked_ = true;
-      return "t";
-    }
     if (TextShows("Podaj imie gracza")) return "Ala\r";
     if (TextShows("Teraz imie drugiego gracza")) return "Ola\r";
     return "";

@@ -34,7 +34,7 @@ class ResumePlayer {
   long tournamentStart_ = 0;
   bool asked_ = false;
   std::string unsent_;
-  int64_t releaseAt_ = -1;
+  int64_t releaseAt_ = -1000;  // no click yet
 };
 
 // The fields that sum a tournament up, for comparing two runs of it.

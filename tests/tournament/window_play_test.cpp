@@ -12,6 +12,7 @@
 #include "game_run.h"
 #include "game_state.h"
 #include "mouse.h"
+#include "platform/journal.h"
 #include "platform/raster.h"
 #include "probe_process.h"
 #include "screen_probes.h"
@@ -148,6 +149,36 @@ TEST_F(WindowPlay, AfterAKeyFloodInTheLetterEntryEscIsSeenAtTheNextPoll) {
   EXPECT_EQ(vyx.WaitForExit(), 0);
 }
 
+// A tournament whose Vyx was killed is offered at the next start before the title,
+// and T brings back the screen it stood at, with what was typed.
+TEST_F(WindowPlay, AKilledTournamentIsOfferedAgainAndGoesOnWhereItStood) {
+  {
+    ProbeProcess vyx(std::string(VYX_GAME_DIR) + "/Vyx", "", folder_->Path());
+    StartTournament();
+    Tool({"xdotool", "type", "--delay", "60", "kota"});
+    Tool({"xdotool", "key", "Return"});
+    WaitFor(FirstRowShown, "the guess on the word board");
+    kill(vyx.Pid(), SIGKILL);
+    EXPECT_EQ(vyx.WaitForExit(), std::nullopt) << "it died of the signal";
+  }
+  ASSERT_TRUE(folder_->Exists(platform::kJournalFileName));
+  ProbeProcess vyx(std::string(VYX_GAME_DIR) + "/Vyx", "", folder_->Path());
+  FindVyxWindow();
+  Focus();
+  WaitFor([](const Picture& p) { return ShowsText(p, 64, 230, 12, "Wznowic przerwany turniej? (T/N)", 0, 2); },
+          "the question to resume");
+  Tool({"xdotool", "key", "t"});
+  const Picture screen = WaitFor(FirstRowShown, "the word board as it was");
+  EXPECT_TRUE(ShowsText(screen, 30, 340, 15, "Ala"));
+  EXPECT_TRUE(ShowsText(screen, 30, 377, 15, "Ola"));
+  const char guess[] = "KOTA";
+  for (int i = 0; i < 4; ++i)
+    EXPECT_TRUE(ShowsText(screen, 58 + 30 * i, 28, 15, std::string(1, guess[i]), 0, 2)) << guess[i];
+  display_->RequestClose(window_);
+  EXPECT_EQ(vyx.WaitForExit(), 0);
+  EXPECT_TRUE(folder_->Exists(platform::kJournalFileName)) << "left through the close button, it stays offered";
+}
+
 // A desktop's logout (SIGTERM) or a lost terminal (SIGHUP) leaves as the close
 // button does, in the main menu and in the middle of a word: the record written
 // whole, exit code 0.
@@ -180,6 +211,9 @@ TEST_F(WindowPlay, SigtermAndSighupWriteTheRecordAndEndWithCode0) {
     kill(vyx.Pid(), c.signal);
     EXPECT_EQ(vyx.WaitForExit(), 0);
     EXPECT_EQ(folder_->ReadFile(kSettingsFileName), settings);
+    // The tournament left in a word stays for a resume; the next case starts afresh.
+    EXPECT_EQ(folder_->Exists(platform::kJournalFileName), c.inWord);
+    std::filesystem::remove(folder_->Path() / platform::kJournalFileName);
   }
 }
 

@@ -38,14 +38,6 @@ std::vector<std::vector<std::string>> ReviewRows(const std::string& name) {
   return rows;
 }
 
-// The first `count` words of a list: the ones the game reads.
-std::vector<std::string> Played(const std::string& name, size_t count) {
-  std::istringstream lines(ReadBytes(kSource + "/data/words/" + name));
-  std::vector<std::string> words;
-  for (std::string word; words.size() < count && lines >> word;) words.push_back(word);
-  return words;
-}
-
 // "" when both texts are equal, else their first differing line.
 std::string FirstDifference(const std::string& made, const std::string& committed) {
   std::istringstream a(made), b(committed);
@@ -80,19 +72,25 @@ TEST(WordReview, ListsKeepTheReview) {
     }
 }
 
-// No two played words mean one thing (a clown twice, as KLAUN and KLOWN).
+// No two words of the lists mean one thing: not a clown twice as spelling
+// variants (KLAUN and KLOWN, duplicates.txt), nor a shrub as an everyday and a
+// bookish word (KRZAK and KRZEW, synonyms.txt). The words past the cut count
+// too, since blocking a played word brings the next one into play.
 TEST(WordReview, NoTwoPlayedWordsAreDuplicatesOfMeaning) {
-  std::set<std::string> played;
-  for (const auto& word : Played("easy.txt", 890)) played.insert(word);
-  for (const auto& word : Played("hard.txt", 299)) played.insert(word);
-  const auto groups = ReviewRows("duplicates.txt");
-  ASSERT_GE(groups.size(), 10u);
-  for (const auto& group : groups) {
-    std::istringstream words(group[0]);
-    std::vector<std::string> both;
-    for (std::string word; words >> word;)
-      if (played.contains(word)) both.push_back(word);
-    EXPECT_LE(both.size(), 1u) << group[0] << ": " << group[1];
+  std::set<std::string> listed = ListWords("easy.txt");
+  listed.merge(ListWords("hard.txt"));
+  for (const char* file : {"duplicates.txt", "synonyms.txt"}) {
+    SCOPED_TRACE(file);
+    const auto groups = ReviewRows(file);
+    ASSERT_GE(groups.size(), 10u);
+    for (const auto& group : groups) {
+      ASSERT_EQ(group.size(), 2u) << group[0];
+      std::istringstream words(group[0]);
+      std::vector<std::string> both;
+      for (std::string word; words >> word;)
+        if (listed.contains(word)) both.push_back(word);
+      EXPECT_LE(both.size(), 1u) << group[0] << ": " << group[1];
+    }
   }
 }
 

@@ -9,8 +9,9 @@ of evidence of how much it is used: film subtitles, the running text of the
 Polish fortunes, the English-Polish dictionary, the thesaurus and the senses of
 the Polish-English dictionary made from Wiktionary. The hand review decides
 which words play and in which list; it lives beside this script in review.tsv
-(every judged word with its verdict and reason) and duplicates.txt (groups of
-words that mean one thing, of which at most one may play).
+(every judged word with its verdict and reason), duplicates.txt (spelling
+variants and diminutive twins) and synonyms.txt (near-synonyms): groups of words
+that mean one thing, of which at most one may play.
 
 Usage: make_wordlists.py --sources DIR [--out DIR] [--review FILE]
 (DIR is what fetch_sources.sh fills; make.sh runs both.)
@@ -31,7 +32,7 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 MISSING_SOURCES = 77  # the exit status when a source is not there (a test skips on it)
 
 EASY_MIN, HARD_MIN = 890, 299   # records the game reads from each file
-EASY_SIZE, HARD_SIZE = 900, 310  # a small margin past them
+EASY_SIZE, HARD_SIZE = 910, 320  # a margin past them, so that blocking a word keeps the make going
 
 # hunspell-pl affix classes that decline nouns: on the words that morfologik
 # tags, each of these stands almost only on nouns (the others on verbs or adjectives).
@@ -55,7 +56,7 @@ TIE_BREAK = ('subtitles', 'wikipedia', 'wiktionary text', 'synonyms', 'dictionar
              'thesaurus', 'wiktionary')
 
 REVIEW = 'review.tsv'
-DUPLICATES = 'duplicates.txt'
+GROUPS = ('duplicates.txt', 'synonyms.txt')  # words that mean one thing
 LISTS = ('easy', 'hard')
 VERDICTS = ('kept', 'moved', 'blocked')
 # The reason categories, in the order of the criteria of data/words/README.md.
@@ -108,16 +109,16 @@ def read_review(found):
     return review
 
 
-def read_duplicates(found):
-    """([WORD, ...], why) for each group of candidates that mean one thing."""
+def read_groups(found):
+    """(file, [WORD, ...], why) for each group of candidates that mean one thing."""
     groups = []
-    for where, fields in review_lines(DUPLICATES):
+    for where, fields in (line for name in GROUPS for line in review_lines(name)):
         if len(fields) != 2 or len(fields[0].split()) < 2 or not fields[1]:
             sys.exit(f'{where}: needs two or more WORDs, a tab and what they share')
         for word in fields[0].split():
             if word not in found:
                 sys.exit(f'{where}: {word} is not a candidate noun')
-        groups.append((fields[0].split(), fields[1]))
+        groups.append((where.split(':')[0], fields[0].split(), fields[1]))
     return groups
 
 
@@ -230,7 +231,7 @@ def build(fetched, review_path):
     found = candidates(entries, sources.hunspell_noun_stems(NOUN_FLAGS), sources.wpolish_words())
     scores, thesaurus = evidence(dictionary, fetched)
     review = read_review(found)
-    duplicates = read_duplicates(found)
+    groups = read_groups(found)
 
     # One Polish word per stripped spelling: the best ranked wins.
     review_order = {word: i for i, word in enumerate(review)}
@@ -254,11 +255,12 @@ def build(fetched, review_path):
         write_review(review_path, entries, order, chosen, scores, rank, thesaurus, review, easy, hard)
     if len(easy) < EASY_MIN or len(hard) < HARD_MIN:
         sys.exit(f'too few words: {len(easy)} easy (need {EASY_MIN}), {len(hard)} hard (need {HARD_MIN})')
-    played = set(easy[:EASY_MIN] + hard[:HARD_MIN])
-    for group, why in duplicates:
-        both = [w for w in group if w in played]
+    # The whole files, so that a word past the cut cannot come into play beside its twin.
+    listed = set(easy + hard)
+    for name, group, why in groups:
+        both = [w for w in group if w in listed]
         if len(both) > 1:
-            sys.exit(f'{DUPLICATES}: {" and ".join(both)} both play ({why})')
+            sys.exit(f'{name}: {" and ".join(both)} both play ({why})')
     report(easy, hard, rank, scores, chosen)
     return easy, hard
 

@@ -3,12 +3,14 @@
 #include <cstring>
 
 #include "platform/console.h"
+#include "platform/folder_lock.h"
 #include "platform/halt.h"
 #include "platform/keyboard.h"
 #include "platform/narration.h"
 #include "settings.h"
 
 void ZordanMain() {
+  platform::LockGameFolder("ZORDAN");
   // The existing file is never read: whatever state it is in, it can be replaced.
   std::memset(static_cast<void*>(&gameSettings), 0, sizeof gameSettings);
   ClrScr();

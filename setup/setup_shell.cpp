@@ -5,6 +5,7 @@
 #include "mouse.h"
 #include "options.h"
 #include "platform/console.h"
+#include "platform/folder_lock.h"
 #include "platform/halt.h"
 #include "platform/keyboard.h"
 #include "platform/poll_device.h"
@@ -74,6 +75,7 @@ MenuProcedure PollMenuBar() {
 
 void RunSetup() {
   setupState = SetupState{};
+  platform::LockGameFolder("SETUP");
   // The window's close button leaves as a confirmed exit does: SETUP.GRA is
   // written only by the save entry, so nothing unsaved is written behind the player.
   SetCloseHandler([] { Halt(0); });

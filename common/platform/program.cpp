@@ -6,6 +6,7 @@
 #include <cstdio>
 
 #include "console.h"
+#include "folder_lock.h"
 #include "graphics.h"
 #include "journal.h"
 #include "keyboard.h"
@@ -59,6 +60,7 @@ int RunProgram(platform::Device& device, const std::function<void()>& body) {
     return FinishRun(device, halt.code);
   } catch (...) {
     platform::CloseJournal();
+    platform::ReleaseGameFolder();
     device.Shutdown();
     platform::SetDevice(nullptr);
     throw;
@@ -68,6 +70,7 @@ int RunProgram(platform::Device& device, const std::function<void()>& body) {
 
 int FinishRun(platform::Device& device, int code) {
   platform::CloseJournal();  // what was recorded stays for a resume
+  platform::ReleaseGameFolder();
   if (!platform::PendingErrorLine().empty()) device.KeepErrorShown();
   platform::TellNarration();  // the last screen: an error line, "Koniec programu."
   device.Shutdown();

@@ -2,6 +2,7 @@
 #include "game_state.h"
 #include "mouse.h"
 #include "platform/console.h"
+#include "platform/folder_lock.h"
 #include "platform/graphics.h"
 #include "platform/halt.h"
 #include "platform/journal.h"
@@ -22,6 +23,7 @@ void ExplainMissingMouse() {
 
 void VyxMain() {
   game = GameState{};  // one test process runs many programs
+  platform::LockGameFolder("Vyx");
   Randomize();
   LoadSettings();
   CopySettingsIn(gameSettings, game);

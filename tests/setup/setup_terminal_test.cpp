@@ -11,6 +11,7 @@
 #include <string>
 #include <thread>
 
+#include "probe_process.h"
 #include "setup_run.h"
 #include "test_folder.h"
 #include "tmux_session.h"
@@ -155,6 +156,33 @@ TEST(SetupTerminal, MenusSaveInstructionsAndLeave) {
   saved.playersMode = 1;
   saved.noteText.Assign("Nowa notatka");  // the rest of the old note's bytes stay
   EXPECT_EQ(folder.ReadFile(kSettingsFileName), RecordBytes(saved));
+}
+
+// While SETUP runs, ZORDAN in a second terminal and Vyx in the same folder each say
+// so in a line and end with 1, the record untouched; after SETUP has left they run.
+TEST(SetupTerminal, AnotherProgramInItsFolderIsRefusedWhileItRuns) {
+  if (!TmuxAvailable()) GTEST_SKIP() << "tmux is not installed";
+  TestFolder folder({std::string(kSettingsFileName)});
+  const std::string before = folder.ReadFile(kSettingsFileName);
+  TmuxSession setup(kSetup, folder.Path());
+  ASSERT_TRUE(setup.WaitForText(kTitle)) << setup.Capture();
+  {
+    TmuxSession zordan(fs::path(VYX_GAME_DIR) / "ZORDAN", folder.Path());
+    EXPECT_EQ(zordan.WaitForExit(), 1);
+    EXPECT_NE(zordan.Capture().find("SETUP juz dziala w tym folderze"), std::string::npos) << zordan.Capture();
+  }
+  ProbeProcess vyx({(fs::path(VYX_GAME_DIR) / "Vyx").string()}, folder.Path());
+  EXPECT_EQ(vyx.WaitForExit(), 1);
+  EXPECT_EQ(vyx.ErrorOutput(), "SETUP juz dziala w tym folderze\n");
+  EXPECT_EQ(folder.ReadFile(kSettingsFileName), before);
+  setup.SendText("W");
+  ASSERT_TRUE(WaitForRow(setup, 4, MenuRow("Czy napewno chcesz wyjsc ?")));
+  setup.SendKey("Enter");
+  EXPECT_EQ(setup.WaitForExit(), 0);
+  TmuxSession zordan(fs::path(VYX_GAME_DIR) / "ZORDAN", folder.Path());
+  ASSERT_TRUE(zordan.WaitForText("Czy napewno chcesz utworzyc pli SETUP.GRA na nowo ?")) << zordan.Capture();
+  zordan.SendText("N");
+  EXPECT_EQ(zordan.WaitForExit(), 0);
 }
 
 TEST(SetupTerminal, LeavingWithoutSavingKeepsTheGameFoldersFile) {

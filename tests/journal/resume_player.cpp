@@ -63,8 +63,8 @@ bool TextShows(const std::string& text) {
 
 }  // namespace
 
-ResumePlayer::ResumePlayer(WatchedDevice& device, int16_t controlMode)
-    : device_(device), mouse_(UsesMouse(controlMode)) {
+ResumePlayer::ResumePlayer(WatchedDevice& device, int16_t controlMode, char resumeAnswer)
+    : device_(device), mouse_(UsesMouse(controlMode)), resumeAnswer_(resumeAnswer) {
   device.onStep = [this] { ++steps_; };
   device.onInputPoll = [this] {
     if (onInputPoll) onInputPoll(steps_);
@@ -99,7 +99,7 @@ std::string ResumePlayer::KeysNow() {
   // The question comes first, before the title, and only when there is a journal.
   if (!asked_ && steps_ < kQuestionWithin && std::filesystem::exists(platform::kJournalFileName)) {
     asked_ = true;
-    return "t";
+    return std::string(1, resumeAnswer_);
   }
   if (!platform::GraphicsActive()) {
     if (TextShows("Podaj imie gracza")) return "Ala\r";

@@ -12,7 +12,7 @@
 
 class ResumePlayer {
  public:
-  ResumePlayer(WatchedDevice& device, int16_t controlMode);
+  ResumePlayer(WatchedDevice& device, int16_t controlMode, char resumeAnswer = 't');
   // Steps of this run (the device's waits and polls), and the one at which the
   // tournament's first key was typed (0 before).
   long Steps() const { return steps_; }
@@ -30,6 +30,7 @@ class ResumePlayer {
 
   WatchedDevice& device_;
   bool mouse_;
+  char resumeAnswer_;
   long steps_ = 0;
   long tournamentStart_ = 0;
   bool asked_ = false;

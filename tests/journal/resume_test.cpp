@@ -6,6 +6,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <csignal>
 #include <random>
 
@@ -73,9 +74,9 @@ GameSettings Record(int16_t controlMode, int16_t playersMode) {
 // meanwhile, and the game would see that later than it saw it before).
 constexpr uint64_t kFirstSeed = 7, kResumedSeed = 1234;
 // A run starts from a clock seed of its own, as Vyx started again would.
-Played Play(int16_t controlMode, uint64_t seed, long killAt = 0) {
+Played Play(int16_t controlMode, uint64_t seed, long killAt = 0, char resumeAnswer = 't') {
   WatchedDevice device;
-  ResumePlayer player(device, controlMode);
+  ResumePlayer player(device, controlMode, resumeAnswer);
   if (killAt > 0) {
     player.onInputPoll = [killAt, &player](long step) {
       if (step >= killAt && !player.Clicking()) raise(SIGKILL);
@@ -154,6 +155,87 @@ TEST_P(KilledAndResumed, EndsAsTheTournamentWithoutTheBreak) {
     }
     EXPECT_FALSE(folder.Exists(platform::kJournalFileName));
     EXPECT_FALSE(folder.Exists(platform::kSetAsideJournalName)) << resumed.errors;
+  }
+}
+
+// The lines of a journal file, each with its line break.
+std::vector<std::string> LinesOf(const std::string& text) {
+  std::vector<std::string> lines;
+  for (size_t pos = 0; pos < text.size();) {
+    const size_t end = std::min(text.find('\n', pos), text.size() - 1) + 1;
+    lines.push_back(text.substr(pos, end - pos));
+    pos = end;
+  }
+  return lines;
+}
+
+std::string Joined(const std::vector<std::string>& lines) {
+  std::string text;
+  for (const std::string& line : lines) text += line;
+  return text;
+}
+
+// A journal that cannot be played is set aside with one line and the game starts at
+// its title; a torn last line is left out and the rest resumed; N removes the journal.
+TEST(Resume, WhatIsDoneWithTheJournalFound) {
+  const std::string record = RecordBytes(Record(Keyboard, PlayerVsPlayer));
+  std::string journal;
+  {
+    TestFolder folder(kGameFiles);
+    folder.WriteFile(kSettingsFileName, record);
+    const long start = Play(Keyboard, kFirstSeed).tournamentStart;
+    folder.WriteFile(kSettingsFileName, record);
+    ASSERT_TRUE(KilledAt(Keyboard, start + 900));
+    journal = folder.ReadFile(platform::kJournalFileName);
+  }
+  const std::vector<std::string> lines = LinesOf(journal);
+  ASSERT_GT(lines.size(), 5u);
+  const std::string header = lines[0];
+  const std::string build = header.substr(11, header.size() - 21);  // "VYXJ 1 Vyx " BUILD " crc32\n"
+  std::vector<std::string> otherBuild = lines, otherLayout = lines, damaged = lines;
+  otherBuild[0] = platform::journal::HeaderLine("Vyx", "0.9+2000");
+  platform::journal::Contents contents;
+  std::string why;
+  ASSERT_EQ(platform::journal::ReadJournal(journal, "Vyx", build, contents, why),
+            platform::journal::Reading::Read);
+  otherLayout[1] = platform::journal::StartLine(contents.platformState, "a game state of another size");
+  damaged[3][2] = damaged[3][2] == '1' ? '2' : '1';
+  std::string torn = journal.substr(0, journal.size() - 6);
+  GameSettings changed = Record(Keyboard, PlayerVsPlayer);
+  changed.noteText.Assign("Notatka z SETUP");
+  const struct {
+    const char* name;
+    std::string journal;
+    std::string record;
+    char answer;
+    bool asked, setAside;
+    const char* why;
+  } cases[] = {
+      {"a torn last line", torn, record, 't', true, false, nullptr},
+      {"answered N", journal, record, 'n', true, false, nullptr},
+      {"another build's", Joined(otherBuild), record, 't', false, true, "written by Vyx 0.9+2000"},
+      {"a game state of another layout", Joined(otherLayout), record, 't', false, true, "another size"},
+      {"a line damaged", Joined(damaged), record, 't', false, true, "line 4 is damaged"},
+      {"SETUP.GRA changed since", journal, RecordBytes(changed), 't', false, true, "SETUP.GRA has changed"},
+  };
+  EXPECT_FALSE(build.empty());
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    TestFolder folder(kGameFiles);
+    folder.WriteFile(kSettingsFileName, c.record);
+    folder.WriteFile(platform::kJournalFileName, c.journal);
+    const Played played = Play(Keyboard, kResumedSeed, 0, c.answer);
+    EXPECT_EQ(played.exitCode, 0) << played.errors;
+    EXPECT_EQ(played.asked, c.asked);
+    EXPECT_EQ(played.summary.find("word=20 "), 0u) << "a tournament played to its end: " << played.summary;
+    EXPECT_FALSE(folder.Exists(platform::kJournalFileName));
+    EXPECT_EQ(folder.ReadFile(platform::kSetAsideJournalName), c.setAside ? c.journal : "");
+    if (c.why) {
+      EXPECT_NE(played.errors.find(c.why), std::string::npos) << played.errors;
+      EXPECT_EQ(std::count(played.errors.begin(), played.errors.end(), '\n'), 1) << played.errors;
+    } else {
+      EXPECT_EQ(played.errors, "");
+    }
   }
 }
 

@@ -8,7 +8,8 @@
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 build="$(cd "${1:-$root/build}" && pwd)"
-for program in game/Vyx game/SETUP game/ZORDAN bench/programs/tournament_bench bench/programs/game_waits_bench \
+for program in game/Vyx game/SETUP game/ZORDAN bench/programs/tournament_bench bench/programs/resume_bench \
+  bench/programs/game_waits_bench \
   bench/window/window_bench bench/window/key_latency bench/window/first_picture; do
   [[ -x "$build/$program" ]] || { echo "build $program first: cmake --build $build" >&2; exit 1; }
 done
@@ -78,6 +79,8 @@ row "peak resident memory, KiB: Vyx in a word; SETUP; ZORDAN" \
 out="$(cd "$folder" && "$build/bench/programs/tournament_bench" 5)"
 row "headless tournaments per second (one core, virtual clock)" "$(value tournaments_per_second <<<"$out")" ""
 row "  virtual minutes of play per tournament" "$(value virtual_minutes_per_tournament <<<"$out")" ""
+out="$(cd "$folder" && "$build/bench/programs/resume_bench" 20)"
+row "resume of a tournament stopped at word 20, ms, median max" "$(value resume_last_word_ms <<<"$out")" "under 300"
 
 echo "$(date -u '+%Y-%m-%d %H:%M UTC'), $(uname -srm), nproc $(nproc),"   \
   "$(awk -F': ' '/^model name/ { print $2; exit }' /proc/cpuinfo), build $(basename "$build")"

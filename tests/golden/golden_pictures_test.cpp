@@ -3,6 +3,8 @@
 // PNG (the framebuffer, or the text screen drawn with the 8x16 text-mode font).
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include <functional>
 #include <string>
 #include <vector>
@@ -37,6 +39,9 @@ struct GoldenScreen {
   const Program* program;
   Script script;  // a Ctrl-Break at its end stops the run there
   Shown shown;
+  // A run of the program before, stopped by a Ctrl-Break at this script's end: the
+  // folder holds what it left (a tournament's journal).
+  std::optional<Script> before = std::nullopt;
 };
 
 void PrintTo(const GoldenScreen& screen, std::ostream* out) { *out << screen.name; }
@@ -59,6 +64,8 @@ const GoldenScreen kScreens[] = {
     // "Instrukcja", then Enter on its first entry: page 1 of "Zasady gry".
     {"setup-instructions", &kSetup, Script().At(500).Keys("i\r").After(500), Shown::TextScreen},
     {"zordan-question", &kZordan, Script().At(500), Shown::TextScreen},
+    // Vyx started again after a tournament was broken off in its first word.
+    {"resume-question", &kVyx, Script().At(500), Shown::Frame, InTournament().At(13'000)},
 };
 
 class GoldenPicture : public testing::TestWithParam<GoldenScreen> {};
@@ -68,6 +75,11 @@ TEST_P(GoldenPicture, MatchesTheStoredPicture) {
   const std::string picture = ActualPath(std::string(screen.name) + ".run.png").string();
   {
     TestFolder folder(screen.program->files);
+    if (screen.before) {
+      Script before = *screen.before;
+      platform::HeadlessDevice device(before.Break());
+      ASSERT_EQ(RunHeadless(device, screen.program->entry).exitCode, 255) << "the run before ended on its own";
+    }
     Script script = screen.script;
     platform::HeadlessDevice device(script.Break());
     ASSERT_EQ(RunHeadless(device, screen.program->entry).exitCode, 255) << "the run ended before its Ctrl-Break";

@@ -38,9 +38,13 @@ std::string ResolvedTarget(const std::string& name) {
 }
 
 mode_t NewFileMode() {
+#ifdef __EMSCRIPTEN__
+  return 0666;  // the page's folder is the tab's own; emscripten's umask reads as 0777
+#else
   const mode_t mask = umask(0);
   umask(mask);
   return 0666 & ~mask;
+#endif
 }
 
 namespace {

@@ -36,7 +36,6 @@ bool IsTheNamedFile(int fd) {
 }  // namespace
 
 void LockGameFolder(const char* program) {
-#ifndef __EMSCRIPTEN__  // the page lets one tab play at a time itself
   ReleaseGameFolder();
   int fd = -1;
   for (int tries = 0; tries < 100 && lockFd < 0; ++tries) {
@@ -62,11 +61,8 @@ void LockGameFolder(const char* program) {
   if (lockFd < 0) return;
   const std::string name(program);
   IgnoreFileSizeLimitSignal();  // past a size limit of 0 the name is just not written
-  if (ftruncate(fd, 0) == 0) [[maybe_unused]]
-    const ssize_t put = pwrite(fd, name.data(), name.size(), 0);
-#else
-  (void)program;
-#endif
+  if (ftruncate(lockFd, 0) == 0) [[maybe_unused]]
+    const ssize_t put = pwrite(lockFd, name.data(), name.size(), 0);
 }
 
 void ReleaseGameFolder() {

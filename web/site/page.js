@@ -135,11 +135,22 @@ document.getElementById("fullscreen").addEventListener("click", () => {
 
 // ---- the data files -----------------------------------------------------
 
+// Where the screen is touched rather than pointed at.
+const touchFirst = matchMedia("(pointer: coarse), (any-hover: none) and (any-pointer: coarse)").matches;
+
+// On a touch-first screen the first visit's SETUP.GRA lets Vyx take taps as well as
+// the page's keys (Keyboard and mouse); elsewhere it is the site's default as it is.
+function seeded(name, bytes) {
+  if (name !== kSettingsName || !touchFirst || bytes.length !== kSettingsRecord.size) return bytes;
+  bytes[kSettingsRecord.controlModeAt] = kSettingsRecord.controlModes.keyboardAndMouse;
+  return bytes;
+}
+
 // A file missing from the site is missing from the programs' folder too.
 const dataFiles = Promise.all(kDataFiles.map(async (name) => {
   try {
     const response = await fetch(name);
-    return response.ok ? [name, new Uint8Array(await response.arrayBuffer())] : null;
+    return response.ok ? [name, seeded(name, new Uint8Array(await response.arrayBuffer()))] : null;
   } catch (error) {
     return null;
   }
@@ -234,16 +245,35 @@ function makeHost(name, files) {
       resume();
     },
     load(fs) { return syncStorage(fs, true); },
+    async takeKeptCopy(fs) {
+      try {
+        await keptCopy.take(fs);
+      } catch (error) {
+        // its files are in the folder all the same; the next save stores them
+      }
+    },
+    // The program's folder is ready: how Vyx is played in this run.
+    folderReady(fs) {
+      this.controlMode = null;
+      try {
+        this.controlMode = fs.readFile("/vyx/" + kSettingsName)[kSettingsRecord.controlModeAt];
+      } catch (error) {
+        // no record: the program ends at once
+      }
+    },
     storageFor,
-    store(fs, file, bytes) { return this.storageError ? Promise.reject(this.storageError) : storeFile(fs, file, bytes); },
+    store(fs, file, bytes, reopen) {
+      return this.storageError ? Promise.reject(this.storageError) : storeFile(fs, file, bytes, reopen);
+    },
     storageError: null,
     storageMissing(error) {
       this.storageError = error;
-      showMessage("Pamięć przeglądarki jest niedostępna (" + error + "): SETUP.GRA nie zostanie zapisany.", true);
+      showMessage("Pamięć przeglądarki jest niedostępna (" + (error.message === kNoIndexedDB
+        ? "ta przeglądarka nie ma IndexedDB" : error.message || error) + "): SETUP.GRA nie zostanie zapisany.", true);
     },
     stored(file) {
       page.saves += 1;
-      showMessage("");
+      showMessage("Zapisano " + file + ".");
     },
     storeFailed(file, error) {
       showMessage("Nie udało się zapisać " + file + " w pamięci przeglądarki: " + error, true);
@@ -463,7 +493,7 @@ function setKeysShown(shown) {
   page.keysShown = shown;
 }
 // Shown at once where the screen is touched rather than pointed at.
-setKeysShown(matchMedia("(pointer: coarse), (any-hover: none) and (any-pointer: coarse)").matches);
+setKeysShown(touchFirst);
 showKeys.addEventListener("click", () => setKeysShown(keys.hidden));
 
 // Pointer positions as picture pixels, whatever the canvas's scale.
@@ -507,6 +537,9 @@ async function storedSettings() {
     } catch (error) {
       // nothing stored: the default
     }
+  } else {
+    const stored = await readStoredFile(kSettingsName);  // no program ran here yet (a second tab)
+    if (stored) return stored;
   }
   return (await dataFiles).get(kSettingsName) || null;
 }
@@ -564,15 +597,18 @@ upload.addEventListener("change", async () => {
 
 // ---- leaving and coming back ---------------------------------------------
 
-// Hidden or closed, the page keeps what the window's close button would save;
-// the program goes on if the page comes back.
+// Hidden, closed, reloaded, left or frozen, the page keeps what the window's close
+// button would save; the program goes on if the page comes back. The save runs at
+// once (the program wakes to it), and its file is copied before the page may go.
 function keep() {
   if (programRuns()) host.push({ kind: 3 });
+  if (lastModule) keptCopy.keep(lastModule.FS);
 }
 document.addEventListener("visibilitychange", () => {
   if (document.visibilityState === "hidden") keep();
 });
 window.addEventListener("pagehide", keep);
+document.addEventListener("freeze", keep);
 
 // ---- the start ----------------------------------------------------------
 

@@ -7,7 +7,7 @@ import shutil
 import tempfile
 import unittest
 
-from site_server import SiteServer
+from site_server import SiteServer, SilentServer
 from web_page import SITE, WebTest, settings_record
 
 SHOW = ("delete document.visibilityState;"
@@ -115,6 +115,41 @@ class LeavingThePage(WebTest):
         self.page.send("Page.close")
         self.assertTrue(second.wait_for("vyxPage.state === 'running' && vyxPage.firstPictureMs !== null"),
                         "the second tab never started")
+
+    def test_the_manifest_names_an_id_and_icons_of_their_sizes(self):
+        self.open_page()
+        found = self.page.evaluate("""(async () => {
+          const manifest = await (await fetch('manifest.webmanifest')).json();
+          const icons = [];
+          for (const icon of manifest.icons.filter((icon) => icon.type === 'image/png')) {
+            const image = await createImageBitmap(await (await fetch(icon.src)).blob());
+            const pixels = new OffscreenCanvas(image.width, image.height).getContext('2d');
+            pixels.drawImage(image, 0, 0);
+            icons.push([icon.sizes, icon.type, icon.purpose || 'any', image.width + 'x' + image.height,
+                        pixels.getImageData(0, 0, 1, 1).data[3]]);
+          }
+          return {id: manifest.id, icons};
+        })()""")
+        self.assertTrue(found["id"], found)
+        png = {sizes: shown for sizes, kind, purpose, shown, corner in found["icons"] if kind == "image/png"}
+        for sizes in ("192x192", "512x512"):
+            self.assertEqual(png.get(sizes), sizes, found)
+        maskable = [icon for icon in found["icons"] if "maskable" in icon[2]]
+        self.assertTrue(maskable, "no maskable icon")
+        for sizes, kind, purpose, shown, corner in maskable:
+            self.assertEqual((sizes, corner), (shown, 255), "a maskable icon must fill its square")
+
+    def test_a_network_that_never_answers_gets_the_kept_site(self):
+        self.open_page()
+        self.assertTrue(self.page.wait_for(SITE_KEPT), "the site was not kept")
+        port = self.server.server.server_address[1]
+        self.server.close()
+        silent = SilentServer(port)
+        self.addCleanup(silent.close)
+        self.page.send("Page.navigate", {"url": self.server.url + "?seed=1"})
+        self.assertTrue(self.page.wait_for("typeof vyxPage === 'object' && vyxPage.firstPictureMs !== null", 30),
+                        "nothing drawn while the network does not answer")
+        self.assertTrue(silent.held, "the page did not ask the network")
 
     def test_the_site_plays_offline_and_a_new_version_replaces_it(self):
         site = tempfile.mkdtemp(prefix="vyx-site-")

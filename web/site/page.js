@@ -617,6 +617,15 @@ document.addEventListener("freeze", keep);
 function keepSiteForOffline() {
   if ("serviceWorker" in navigator) navigator.serviceWorker.register("sw.js").catch(() => {});
 }
+// The kept site answered because the network was slow, and the network brought a new one.
+if ("serviceWorker" in navigator) {
+  navigator.serviceWorker.addEventListener("message", (event) => {
+    if (event.data && event.data.kind === "new-version" && !page.newVersion) {
+      page.newVersion = true;
+      showMessage("Jest nowa wersja Vyx: zacznie działać przy następnym uruchomieniu strony.");
+    }
+  });
+}
 
 if (location.protocol === "file:") {
   // Browsers fetch nothing from a file:// page.

@@ -233,7 +233,10 @@ function makeHost(name, files) {
       }
     },
     setCursorVisible(visible) { canvas.style.cursor = visible ? "default" : "none"; },
-    narrate(text, assertive) { narration.say(text, assertive); },
+    narrate(text, assertive) {
+      narration.say(text, assertive);
+      if (name === "Vyx") followGame(text);
+    },
     toggleFullscreen,
     // The program waits up to `ms`; input ends the wait at once.
     waitForInput(ms, wake) {
@@ -331,7 +334,15 @@ async function startProgram(name) {
   }
 }
 
+// What the programs' runtime errors (their own English line, kept as they write it) mean.
+const kExitMeanings = {
+  2: "nie ma pliku",
+  101: "nie udało się zapisać pliku: pamięć przeglądarki go nie przyjęła",
+};
+
 function programEnded(name, code, lastWords) {
+  holdWakeLock(false);
+  showMarks(new Map());
   page.endedMs = performance.now();
   page.state = "ended";
   page.exitCode = code;
@@ -340,7 +351,8 @@ function programEnded(name, code, lastWords) {
   canvas.style.cursor = "default";
   statusLine.textContent = code === null
     ? "Program " + name + " przerwał działanie."
-    : "Program " + name + " zakończył działanie, kod wyjścia " + code + ".";
+    : "Program " + name + " zakończył działanie, kod wyjścia " + code +
+      (kExitMeanings[code] && lastWords.startsWith("Runtime error") ? " (" + kExitMeanings[code] + ")" : "") + ".";
   report.textContent = lastWords;
   choices.hidden = false;
   upload.disabled = uploadButton.disabled = false;
@@ -424,12 +436,12 @@ const kKeyRows = [
   letterKeys("qwertyuiop"),
   letterKeys("asdfghjkl"),
   [["⇧", "ShiftLeft", "Shift", "Wielkie litery", "wide shift"], ...letterKeys("zxcvbnm"),
-   ["⌫", "Backspace", "Backspace", "Backspace", "wide"]],
+   ["⌫", "Backspace", "Backspace", "Cofnij znak", "wide"]],
   kPolishLetters,
-  [["Esc", "Escape", "Escape", "Escape", "wide"], ["←", "ArrowLeft", "ArrowLeft", "Strzałka w lewo", ""],
+  [["Esc", "Escape", "Escape", "Wyjście (Esc)", "wide"], ["←", "ArrowLeft", "ArrowLeft", "Strzałka w lewo", ""],
    ["↑", "ArrowUp", "ArrowUp", "Strzałka w górę", ""], ["↓", "ArrowDown", "ArrowDown", "Strzałka w dół", ""],
    ["→", "ArrowRight", "ArrowRight", "Strzałka w prawo", ""], ["␣", "Space", " ", "Spacja", "space"],
-   ["Enter", "Enter", "Enter", "Enter", "wide"]],
+   ["Enter", "Enter", "Enter", "Zatwierdź (Enter)", "wide"]],
 ];
 
 const keys = document.getElementById("keys");
@@ -496,30 +508,125 @@ function setKeysShown(shown) {
 setKeysShown(touchFirst);
 showKeys.addEventListener("click", () => setKeysShown(keys.hidden));
 
+// Vyx's letter panel: two rows of thirteen cells of 32x21 pixels that a click hits
+// at x 11 to 426, y 191 to 211 and 213 to 233; drawn framed in white on brown.
+const kPanel = { left: 11, right: 426, rows: [[191, 211], [213, 233]], cell: [32, 21] };
+function letterPanelShown() {
+  const white = [255, 255, 255], brown = [0xAA, 0x55, 0];
+  const at = (x, y, colour) => pictureContext.getImageData(x, y, 1, 1).data.slice(0, 3).every((c, i) => c === colour[i]);
+  return at(10, 190, white) && at(423, 232, white) && at(12, 214, brown) && at(12, 193, brown);
+}
+
+// A finger that lands near a letter cell means that cell: within half a cell of the
+// panel, outside it and off the button row, the tap counts for the nearest cell.
+function nearestLetterCell(x, y) {
+  const [top, bottom] = [kPanel.rows[0][0], kPanel.rows[1][1]];
+  const [halfWidth, halfHeight] = [kPanel.cell[0] / 2, Math.floor(kPanel.cell[1] / 2)];
+  if (y < top - halfHeight || y > bottom || x < kPanel.left - halfWidth || x > kPanel.right + halfWidth) return [x, y];
+  if (y < top) y = top;
+  else if (y > kPanel.rows[0][1] && y < kPanel.rows[1][0]) y = y - kPanel.rows[0][1] < 1.5 ? kPanel.rows[0][1] : kPanel.rows[1][0];
+  return [Math.min(Math.max(x, kPanel.left), kPanel.right), y];
+}
+
 // Pointer positions as picture pixels, whatever the canvas's scale.
 function pushPointer(event) {
   if (!programRuns()) return;
   const rect = canvas.getBoundingClientRect();
-  const x = Math.floor((event.clientX - rect.left) * kWidth / rect.width);
-  const y = Math.floor((event.clientY - rect.top) * kHeight / rect.height);
+  const touch = event.pointerType === "touch";
+  let x = (event.clientX - rect.left) * kWidth / rect.width;
+  let y = (event.clientY - rect.top) * kHeight / rect.height;
+  if (touch && host.name === "Vyx" && letterPanelShown()) [x, y] = nearestLetterCell(x, y);
   host.push({
     kind: 2,
-    x: Math.min(Math.max(x, 0), kWidth - 1),
-    y: Math.min(Math.max(y, 0), kHeight - 1),
+    x: Math.min(Math.max(Math.floor(x), 0), kWidth - 1),
+    y: Math.min(Math.max(Math.floor(y), 0), kHeight - 1),
     buttons: event.buttons & 7,
-    touch: event.pointerType === "touch" ? 1 : 0,
+    touch: touch ? 1 : 0,
   });
+}
+
+// In Keyboard mode Vyx takes no taps on its picture: the first one says so, and where
+// to change it.
+function hintKeyboardMode(event) {
+  if (event.pointerType !== "touch" || !programRuns() || host.name !== "Vyx" || host.hinted) return;
+  if (host.controlMode !== kSettingsRecord.controlModes.keyboard) return;
+  host.hinted = true;
+  showMessage("Przy sterowaniu za pomocą klawiatury Vyx nie reaguje na dotknięcia obrazu: graj klawiszami strony." +
+              " Dotknięcia włączysz w programie SETUP: Opcje, „Sterowanie gra”, „Myszki” albo „Klawiatury i myszy”.");
 }
 canvas.addEventListener("pointerdown", (event) => {
   canvas.focus();
   canvas.setPointerCapture(event.pointerId);
   event.preventDefault();
+  hintKeyboardMode(event);
   pushPointer(event);
 });
 canvas.addEventListener("pointermove", pushPointer);
 canvas.addEventListener("pointerup", pushPointer);
 canvas.addEventListener("pointercancel", pushPointer);
 canvas.addEventListener("contextmenu", (event) => event.preventDefault());
+
+// ---- following Vyx's game --------------------------------------------------
+
+// What Vyx tells a listener says where the game is: a turn ("Teraz gra ..."), a word's
+// first letter, each guess row's marks, the main menu again after a tournament.
+const kMarkTexts = { "na miejscu": "exact", "jest w haśle": "misplaced", "nie ma": "absent" };
+const kMarkRank = { absent: 1, misplaced: 2, exact: 3 };
+let letterMarks = new Map();  // upper-case letter: its best mark in this word
+page.letterMarks = letterMarks;
+
+function followGame(text) {
+  if (text.startsWith("Teraz gra ")) holdWakeLock(true);
+  else if (text === "A - Start") {
+    holdWakeLock(false);
+    showMarks(new Map());
+  } else if (text.startsWith("Pierwsza litera ")) showMarks(new Map());
+  else {
+    // "K na miejscu, O jest w haśle, T nie ma, ..."
+    const parts = text.split(", ").map((part) => /^(\S) (.+)$/.exec(part));
+    if (parts.length !== 5 || !parts.every((part) => part && part[2] in kMarkTexts)) return;
+    const marks = new Map(letterMarks);
+    for (const [, letter, said] of parts) {
+      const mark = kMarkTexts[said];
+      if (!marks.has(letter) || kMarkRank[mark] > kMarkRank[marks.get(letter)]) marks.set(letter, mark);
+    }
+    showMarks(marks);
+  }
+}
+
+// The letter keys carry the marks of the word's rows so far, where letters are keyed.
+function showMarks(marks) {
+  letterMarks = page.letterMarks = marks;
+  const keyed = !host || host.controlMode !== kSettingsRecord.controlModes.mouse;
+  for (const button of keys.querySelectorAll("button[data-letter]")) {
+    const mark = keyed ? marks.get(button.dataset.letter.toUpperCase()) : undefined;
+    for (const kind of Object.keys(kMarkRank)) button.classList.toggle(kind, mark === kind);
+    button.dataset.mark = mark || "";
+  }
+}
+
+// The screen stays on through a tournament (14 minutes of thinking and taps); the
+// browser lets the lock go when the page is hidden, so it is taken again on return.
+let wakeLock = null, wakeLockWanted = false;
+async function holdWakeLock(wanted) {
+  wakeLockWanted = wanted;
+  page.wakeLockWanted = wanted;
+  if (!wanted) {
+    if (wakeLock) wakeLock.release().catch(() => {});
+    wakeLock = null;
+    return;
+  }
+  if (wakeLock || !navigator.wakeLock || document.visibilityState !== "visible") return;
+  try {
+    wakeLock = await navigator.wakeLock.request("screen");
+    wakeLock.addEventListener("release", () => { wakeLock = null; });
+  } catch (error) {
+    wakeLock = null;  // refused (a battery saver): the game plays all the same
+  }
+}
+document.addEventListener("visibilitychange", () => {
+  if (document.visibilityState === "visible" && wakeLockWanted) holdWakeLock(true);
+});
 
 // ---- SETUP.GRA: download and upload -------------------------------------
 

@@ -508,6 +508,22 @@ function setKeysShown(shown) {
 setKeysShown(touchFirst);
 showKeys.addEventListener("click", () => setKeysShown(keys.hidden));
 
+// The page's tools behind one button where the keys take the room.
+const menuButton = document.getElementById("menu");
+menuButton.addEventListener("click", () => {
+  const open = !document.body.classList.contains("menu-open");
+  document.body.classList.toggle("menu-open", open);
+  menuButton.setAttribute("aria-expanded", open ? "true" : "false");
+});
+
+// A phone's keyboard covers the page's lower part (visualViewport): the picture keeps
+// its size and the text field is scrolled into view instead.
+if (window.visualViewport) {
+  visualViewport.addEventListener("resize", () => {
+    if (document.activeElement === typing) typing.scrollIntoView({ block: "nearest" });
+  });
+}
+
 // Vyx's letter panel: two rows of thirteen cells of 32x21 pixels that a click hits
 // at x 11 to 426, y 191 to 211 and 213 to 233; drawn framed in white on brown.
 const kPanel = { left: 11, right: 426, rows: [[191, 211], [213, 233]], cell: [32, 21] };

@@ -52,7 +52,8 @@ class EveryTapAnswered(PhoneTest):
     def start_game(self, mode):
         """Vyx on a portrait phone in `mode`, its screen reader's texts heard, at the first guess."""
         self.load_with_record(PORTRAIT, settings_record(control=mode))
-        self.page.evaluate("document.getElementById('narration-switch').click()")
+        self.page.evaluate("(() => { const on = document.getElementById('narration-switch');"
+                           " if (!on.checked) on.click(); })()")
         self.page.evaluate(HEARD)
         self.start_by_tap("Vyx")
         self.tap_key("Enter")

@@ -4,10 +4,12 @@
 //
 //   vyx-icon NAME OUT-FOLDER      (run from a folder holding EGAVGA.BGI)
 //   vyx-icon --source FILE.cpp
+//   vyx-icon --web OUT-FOLDER
 //
 // The first writes OUT-FOLDER/SxS/apps/NAME.png for S = 16, 32, 48, 64, 128, 256
 // and OUT-FOLDER/scalable/apps/NAME.svg; the second the window icon's pixels
-// (window_icon.h) as a C++ source.
+// (window_icon.h) as a C++ source; the third the web app's icon-192.png,
+// icon-512.png and icon-maskable.png.
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -147,12 +149,35 @@ bool WriteIconSource(const std::vector<uint8_t>& board, const std::string& path)
   return static_cast<bool>(source);
 }
 
+// The web app's icons: 192 and 512 pixels, and a maskable 512 whose board lies in the
+// middle 75 %, inside the circle a launcher's mask may leave, on the page's black.
+bool WriteWebIcons(const std::vector<uint8_t>& board, const std::filesystem::path& out) {
+  for (int size : {192, 512})
+    if (!WriteRgbaPng(Resample(board, size).data(), size, size,
+                      (out / ("icon-" + std::to_string(size) + ".png")).string()))
+      return false;
+  constexpr int kMaskable = 512, kInner = 384;
+  const auto inner = Resample(board, kInner);
+  constexpr uint32_t kOpaqueBlack = 0xFF000000u;
+  std::vector<uint32_t> icon(static_cast<size_t>(kMaskable) * kMaskable, kOpaqueBlack);
+  constexpr int kMargin = (kMaskable - kInner) / 2;
+  for (int y = 0; y < kInner; ++y)
+    for (int x = 0; x < kInner; ++x) {
+      const uint32_t pixel = inner[static_cast<size_t>(y) * kInner + x], alpha = pixel >> 24;
+      const auto over = [&](int shift) { return ((pixel >> shift & 0xFF) * alpha + 127) / 255 << shift; };
+      icon[static_cast<size_t>(y + kMargin) * kMaskable + x + kMargin] =
+          kOpaqueBlack | over(16) | over(8) | over(0);
+    }
+  return WriteRgbaPng(icon.data(), kMaskable, kMaskable, (out / "icon-maskable.png").string());
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   const bool sourceOnly = argc == 3 && std::string(argv[1]) == "--source";
+  const bool web = argc == 3 && std::string(argv[1]) == "--web";
   if (argc != 3) {
-    std::fprintf(stderr, "usage: %s NAME OUT-FOLDER | --source FILE.cpp\n", argv[0]);
+    std::fprintf(stderr, "usage: %s NAME OUT-FOLDER | --source FILE.cpp | --web OUT-FOLDER\n", argv[0]);
     return 2;
   }
   const std::vector<uint8_t> board = DrawIconPixels();
@@ -163,6 +188,11 @@ int main(int argc, char** argv) {
   if (sourceOnly) {
     if (WriteIconSource(board, argv[2])) return 0;
     std::fprintf(stderr, "cannot write %s\n", argv[2]);
+    return 1;
+  }
+  if (web) {
+    if (WriteWebIcons(board, argv[2])) return 0;
+    std::fprintf(stderr, "cannot write the web icons in %s\n", argv[2]);
     return 1;
   }
   const std::string name = argv[1];

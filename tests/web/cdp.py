@@ -107,7 +107,7 @@ class Browser:
     def new_page(self):
         target = self.send("Target.createTarget", {"url": "about:blank"})["targetId"]
         session = self.send("Target.attachToTarget", {"targetId": target, "flatten": True})["sessionId"]
-        return Page(self, session)
+        return Page(self, session, target)
 
     def renderer_pids(self):
         """The browser's renderer processes (the pages' code runs there; idle tabs too)."""
@@ -177,9 +177,10 @@ def key_of(name):
 
 
 class Page:
-    def __init__(self, browser, session):
+    def __init__(self, browser, session, target):
         self.browser = browser
         self.session = session
+        self.target = target
         self.send("Page.enable")
         self.send("Runtime.enable")
 

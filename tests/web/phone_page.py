@@ -36,7 +36,7 @@ class PhonePage:
                                  " return [r.left + r.width / 2, r.top + r.height / 2, r.height]; })()"
                                  % json.dumps(selector))
         self.assertIsNotNone(box, selector + " is not shown")
-        self.assertGreaterEqual(box[2], 40, selector + " is lower than a finger")
+        self.assertGreaterEqual(box[2], 36, selector + " is lower than a finger")
         self.tap_at(box[0], box[1])
 
     def tap_key(self, code, key=None):

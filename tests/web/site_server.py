@@ -2,6 +2,7 @@
 server of `python3 -m http.server`."""
 import functools
 import http.server
+import socket
 import threading
 
 
@@ -21,3 +22,29 @@ class SiteServer:
     def close(self):
         self.server.shutdown()
         self.server.server_close()
+
+
+class SilentServer:
+    """Takes connections on `port` and never answers them: a captive or one-bar network."""
+
+    def __init__(self, port):
+        self.socket = socket.socket()
+        self.socket.setsockopt(socket.SOL_SOCKET, socket.SO_REUSEADDR, 1)
+        self.socket.bind(("127.0.0.1", port))
+        self.socket.listen(64)
+        self.held = []
+        self.thread = threading.Thread(target=self._take, daemon=True)
+        self.thread.start()
+
+    def _take(self):
+        while True:
+            try:
+                connection, _ = self.socket.accept()
+            except OSError:
+                return
+            self.held.append(connection)
+
+    def close(self):
+        self.socket.close()
+        for connection in self.held:
+            connection.close()

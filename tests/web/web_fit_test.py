@@ -4,6 +4,7 @@ every device pixel is its picture pixel, and scaled otherwise every picture row
 and column keeps device pixels of its own colours."""
 import unittest
 
+from phone_page import PhonePage
 from web_page import SITE, SharedBrowserTest
 
 # width, height, device scale, mobile, full screen
@@ -126,6 +127,50 @@ class PictureFit(SharedBrowserTest):
         status = self.page.evaluate("document.getElementById('status').textContent")
         self.assertIn("serwera WWW", status)
         self.assertIn("python3 -m http.server", status)
+
+
+# The picture and the page's keys on phones and a tablet (touch only): where they lie.
+PLACES = """(() => {
+  const c = document.getElementById('screen').getBoundingClientRect();
+  const keys = [...document.querySelectorAll('#keys button')].map((b) => {
+    const r = b.getBoundingClientRect();
+    const hit = document.elementFromPoint(r.left + r.width / 2, r.top + r.height - 2);
+    return [r.left, r.top, r.right, r.bottom, hit === b || b.contains(hit)];
+  });
+  return {canvas: [c.width, c.height], keys, view: [innerWidth, innerHeight]};
+})()"""
+
+
+class PictureFirstOnPhones(PhonePage, SharedBrowserTest):
+    def test_the_picture_comes_first_and_every_key_fits(self):
+        for width, height, scale in ((360, 640, 2), (390, 844, 3), (844, 390, 3), (768, 1024, 2)):
+            with self.subTest(screen=(width, height, scale)):
+                self.use_phone((width, height, scale))
+                self.open_page()
+                places = self.page.evaluate(PLACES)
+                portrait = height > width
+                side = places["canvas"][0] if portrait else places["canvas"][1]
+                # The full width or height, less what whole device pixels of a 4:3 picture leave.
+                self.assertGreaterEqual(side, (width if portrait else height) - 4, places["canvas"])
+                for left, top, right, bottom, on_top in places["keys"]:
+                    self.assertTrue(0 <= left and right <= width and 0 <= top and bottom <= height, places)
+                    self.assertGreaterEqual(bottom - top, 36)
+                    self.assertTrue(on_top, "a key under another element")
+                if portrait:
+                    # The phone's keyboard opened, the view cut (still portrait): the picture
+                    # keeps its size.
+                    self.page.send("Emulation.setDeviceMetricsOverride",
+                                   {"width": width, "height": max(height - 300, width + 20), "deviceScaleFactor": scale,
+                                    "mobile": True})
+                    self.page.evaluate("new Promise((d) => requestAnimationFrame(() => requestAnimationFrame(d)))")
+                    self.assertEqual(self.page.evaluate(PLACES)["canvas"], places["canvas"])
+                # A program's end (its longer report) leaves the picture as it was.
+                self.use_phone((width, height, scale))
+                self.tap_key("Enter")
+                self.tap_key("Escape")
+                self.wait_until_ended()
+                self.page.evaluate("new Promise((d) => requestAnimationFrame(() => requestAnimationFrame(d)))")
+                self.assertEqual(self.page.evaluate(PLACES)["canvas"], places["canvas"])
 
 
 if __name__ == "__main__":

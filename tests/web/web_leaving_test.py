@@ -1,12 +1,13 @@
 """Leaving the page and coming back: a hidden page keeps what the window's close
 button would save and plays on; a second tab waits for the first; after one visit
 the site plays with no network, and a new version of it replaces the kept one."""
+import base64
 import os
 import shutil
 import tempfile
 import unittest
 
-from site_server import SiteServer
+from site_server import SiteServer, SilentServer
 from web_page import SITE, WebTest, settings_record
 
 SHOW = ("delete document.visibilityState;"
@@ -17,6 +18,71 @@ SHOW = ("delete document.visibilityState;"
 SITE_KEPT = ("navigator.serviceWorker.controller !== null &&"
              " caches.open('vyx-site').then((cache) => cache.keys()).then((keys) => keys.length >= %d)"
              % len(os.listdir(SITE)) if SITE else "")
+
+
+# The storage's writes never finish, as for a page torn down or frozen before its save
+# is done: each keeps its transaction busy for ever instead.
+STALLED_STORAGE = ("IDBObjectStore.prototype.put = function() {"
+                   " const store = this, spin = () => { store.count().onsuccess = spin; }; spin(); return {}; }")
+SETTINGS_CHANGED = settings_record(players=1, words=1, iq=3)
+
+
+class LeavingKeepsTheSave(WebTest):
+    """A settings change, then the page left at once in each way a player leaves it,
+    its storage never finishing the save: reopened, the change is kept."""
+
+    def change_settings(self):
+        self.open_page("")
+        self.skip_title()
+        # Settings: hard words, against the computer, SUPER !; back in the main menu.
+        self.page.type(["b", "a", "b", "b", "b", "c", "d", "Escape"])
+        self.expect_picture("main-menu")
+        self.page.evaluate(STALLED_STORAGE)
+
+    def reload(self):
+        self.page.reload()
+
+    def navigate_away_and_back(self):
+        self.page.evaluate("addEventListener('pagehide', (e) => sessionStorage.setItem('persisted', e.persisted))")
+        self.page.navigate(self.server.url + "data_files.js")
+        history = self.page.send("Page.getNavigationHistory")
+        self.page.send("Page.navigateToHistoryEntry",
+                       {"entryId": history["entries"][history["currentIndex"] - 1]["id"]})
+        self.page.wait_for("document.readyState === 'complete' && typeof vyxPage === 'object'")
+
+    def close_the_tab(self):
+        self.browser.send("Target.closeTarget", {"targetId": self.page.target})
+        self.page = self.browser.new_page()
+        self.page.navigate(self.server.url)
+
+    def test_every_way_of_leaving_keeps_the_change(self):
+        for way in (self.reload, self.navigate_away_and_back, self.close_the_tab):
+            with self.subTest(way=way.__name__):
+                self.start_browser(SITE)
+                self.change_settings()
+                way()
+                self.wait_until_running("Vyx")
+                if way == self.navigate_away_and_back and self.page.evaluate("vyxPage.runs") == 0:
+                    # Back from the back/forward cache, or loaded again: either way, after a
+                    # fresh start too, the change is there.
+                    self.page.reload()
+                    self.wait_until_running("Vyx")
+                self.assertEqual(self.download(), SETTINGS_CHANGED)
+
+    def test_the_newer_of_the_copy_and_the_storage_is_taken(self):
+        # A copy of the folder laid down before the page starts, older or newer than
+        # the record the storage holds.
+        copy = ("localStorage.setItem('vyx-kept-files', JSON.stringify({stamp: %s, files: {'SETUP.GRA': '%s'}}))"
+                % ("%d", base64.b64encode(SETTINGS_CHANGED).decode()))
+        for stamp, expected in ((1, settings_record()), (4102444800000, SETTINGS_CHANGED)):
+            with self.subTest(stamp=stamp):
+                self.start_browser(SITE)
+                self.open_page("")
+                self.leave_vyx()  # the storage holds the default record
+                self.page.send("Page.addScriptToEvaluateOnNewDocument", {"source": copy % stamp})
+                self.page.reload()
+                self.wait_until_running("Vyx")
+                self.assertEqual(self.download(), expected)
 
 
 class LeavingThePage(WebTest):
@@ -49,6 +115,41 @@ class LeavingThePage(WebTest):
         self.page.send("Page.close")
         self.assertTrue(second.wait_for("vyxPage.state === 'running' && vyxPage.firstPictureMs !== null"),
                         "the second tab never started")
+
+    def test_the_manifest_names_an_id_and_icons_of_their_sizes(self):
+        self.open_page()
+        found = self.page.evaluate("""(async () => {
+          const manifest = await (await fetch('manifest.webmanifest')).json();
+          const icons = [];
+          for (const icon of manifest.icons.filter((icon) => icon.type === 'image/png')) {
+            const image = await createImageBitmap(await (await fetch(icon.src)).blob());
+            const pixels = new OffscreenCanvas(image.width, image.height).getContext('2d');
+            pixels.drawImage(image, 0, 0);
+            icons.push([icon.sizes, icon.type, icon.purpose || 'any', image.width + 'x' + image.height,
+                        pixels.getImageData(0, 0, 1, 1).data[3]]);
+          }
+          return {id: manifest.id, icons};
+        })()""")
+        self.assertTrue(found["id"], found)
+        png = {sizes: shown for sizes, kind, purpose, shown, corner in found["icons"] if kind == "image/png"}
+        for sizes in ("192x192", "512x512"):
+            self.assertEqual(png.get(sizes), sizes, found)
+        maskable = [icon for icon in found["icons"] if "maskable" in icon[2]]
+        self.assertTrue(maskable, "no maskable icon")
+        for sizes, kind, purpose, shown, corner in maskable:
+            self.assertEqual((sizes, corner), (shown, 255), "a maskable icon must fill its square")
+
+    def test_a_network_that_never_answers_gets_the_kept_site(self):
+        self.open_page()
+        self.assertTrue(self.page.wait_for(SITE_KEPT), "the site was not kept")
+        port = self.server.server.server_address[1]
+        self.server.close()
+        silent = SilentServer(port)
+        self.addCleanup(silent.close)
+        self.page.send("Page.navigate", {"url": self.server.url + "?seed=1"})
+        self.assertTrue(self.page.wait_for("typeof vyxPage === 'object' && vyxPage.firstPictureMs !== null", 30),
+                        "nothing drawn while the network does not answer")
+        self.assertTrue(silent.held, "the page did not ask the network")
 
     def test_the_site_plays_offline_and_a_new_version_replaces_it(self):
         site = tempfile.mkdtemp(prefix="vyx-site-")

@@ -185,7 +185,13 @@ class WebTest(unittest.TestCase):
         target = os.path.join(self.downloads, "SETUP.GRA")
         if os.path.exists(target):
             os.remove(target)
+        # On a phone the page's tools are behind its menu button.
+        folded = self.page.evaluate("document.getElementById('download').offsetParent === null")
+        if folded:
+            self.page.click_element("#menu")
         self.page.click_element("#download")
+        if folded:
+            self.page.click_element("#menu")
         deadline = time.monotonic() + 10
         while time.monotonic() < deadline:
             if os.path.exists(target) and not os.path.exists(target + ".crdownload"):

@@ -45,6 +45,26 @@ class SettingsInTheBrowsersStorage(WebTest):
         self.wait_until_running("Vyx")
         self.assertEqual(self.download(), settings_record(control=2))
 
+    def test_a_storage_cleared_while_playing_is_opened_again(self):
+        self.open_page("")
+        self.skip_title()
+        # The site's storage cleared from the browser's settings: its connections close.
+        self.page.send("Storage.clearDataForOrigin",
+                       {"origin": self.server.url.rstrip("/"), "storageTypes": "indexeddb"})
+        # Settings: hard words, against the computer, SUPER !; back, and leave: a save.
+        self.page.type(["b", "a", "b", "b", "b", "c", "d", "Escape", "Escape"])
+        self.assertEqual(self.wait_until_ended(), (0, ""))
+        changed = settings_record(players=1, words=1, iq=3)
+        self.assertEqual(self.download(), changed)
+        # The next run's save too, and both are in the storage after a reload.
+        self.start_program("Vyx")
+        self.skip_title()
+        self.page.type(["b", "c", "c", "Escape", "Escape"])
+        self.assertEqual(self.wait_until_ended(), (0, ""))
+        self.page.reload()
+        self.wait_until_running("Vyx")
+        self.assertEqual(self.download(), settings_record(players=1, words=1, iq=2))
+
     def test_a_save_the_storage_refuses_leaves_the_stored_record(self):
         self.open_page("")
         self.leave_vyx()

@@ -4,7 +4,8 @@ SETUP's menus, note and save, ZORDAN's T and N, in portrait and landscape."""
 import time
 import unittest
 
-from phone_page import KEYBOARD, LANDSCAPE, MOUSE, PORTRAIT, RED, PhoneTest
+from phone_page import KEYBOARD, LANDSCAPE, MOUSE, PANEL_ROWS, PORTRAIT, RED, PhoneTest
+from tap_player import HEARD, parse_row
 from web_page import differences, settings_record
 
 
@@ -45,6 +46,86 @@ class TouchPlay(PhoneTest):
                     # Graphics ended: a blank text screen, not the names' screen of before.
                     self.assertEqual(self.page.evaluate("vyxPage.lastWords"), "")
                     self.assertEqual(differences(bytes(640 * 480 * 3), self.page.canvas_rgb()), [])
+
+
+class EveryTapAnswered(PhoneTest):
+    def start_game(self, mode):
+        """Vyx on a portrait phone in `mode`, its screen reader's texts heard, at the first guess."""
+        self.load_with_record(PORTRAIT, settings_record(control=mode))
+        self.page.evaluate("(() => { const on = document.getElementById('narration-switch');"
+                           " if (!on.checked) on.click(); })()")
+        self.page.evaluate(HEARD)
+        self.start_by_tap("Vyx")
+        self.tap_key("Enter")
+        self.expect_picture("main-menu")
+        if mode == KEYBOARD:
+            self.tap_key("KeyA", "a")
+        else:
+            self.tap_picture(270, 232)  # "A - Start"
+        for name in ("Ala", "Ola"):
+            self.tap_letters(name)
+            self.tap_key("Enter")
+        self.expect_picture("game-screen", timeout=25)
+
+    def heard(self):
+        return self.page.evaluate("heard.slice()")
+
+    def test_a_tap_on_the_picture_in_keyboard_mode_says_why_once(self):
+        self.start_game(KEYBOARD)
+        self.tap_picture(320, 240)
+        message = self.page.evaluate("document.getElementById('message').textContent")
+        self.assertIn("nie reaguje na dotknięcia", message)
+        self.assertIn("SETUP", message)
+        self.page.evaluate("document.getElementById('message').textContent = ''")
+        self.tap_picture(320, 240)
+        self.assertEqual(self.page.evaluate("document.getElementById('message').textContent"), "")
+
+    def test_letter_taps_near_their_cells_all_arrive(self):
+        self.start_game(MOUSE)
+        # Places on and around a cell (column, row) as picture offsets from its top left
+        # corner of the hit area: inside, on the line above, below the panel's top, on
+        # the line between the rows, left of A and N, right of M and Z.
+        letters, expected = [], []
+        for n in range(100):
+            column, row = (n * 5) % 13, n % 2
+            x, y = 11 + 32 * column + 16, 191 + 22 * row + 10
+            if n % 4 == 1:
+                y = 191 + 22 * row - (9 if row == 0 else 1)  # above the row
+            elif n % 4 == 2 and column in (0, 12):
+                x = 4 if column == 0 else 436
+            letters.append((x, y))
+            expected.append(PANEL_ROWS[row][column])
+        for start in range(0, 100, 4):
+            for x, y in letters[start:start + 4]:
+                self.tap_picture(x, y)
+            for _ in range(4):
+                self.tap_picture(60, 245)  # "Cofnij"
+        self.page.wait_for("heard.filter((t) => t.startsWith('Cofnięto ')).length >= 100", 20)
+        heard = self.heard()
+        first = next(i for i, text in enumerate(heard) if text.startswith("Pierwsza litera"))
+        told = [text for text in heard[first:] if len(text) == 1 and text.isupper()]
+        self.assertEqual(told, expected)
+
+    def test_the_letter_keys_carry_the_rows_marks(self):
+        self.start_game(KEYBOARD)
+        rows = []
+        for guess in ("kota", "lama"):
+            self.tap_letters(guess)
+            self.tap_key("Enter")
+            self.assertTrue(self.page.wait_for(
+                "heard.filter((t) => /^[A-Z] na miejscu, /.test(t)).length >= %d" % (len(rows) + 1), 20))
+            rows = [parse_row(text) for text in self.heard() if parse_row(text)]
+            expected = {}
+            rank = {"absent": 1, "misplaced": 2, "exact": 3}
+            for word, marks in rows:
+                for letter, mark in zip(word, ["exact"] + marks):
+                    if rank[mark] > rank.get(expected.get(letter), 0):
+                        expected[letter] = mark
+            shown = self.page.evaluate("Object.fromEntries([...document.querySelectorAll('#keys button[data-mark]')]"
+                                       ".filter((b) => b.dataset.mark).map((b) => [b.dataset.letter.toUpperCase(),"
+                                       " b.dataset.mark]))")
+            self.assertEqual(shown, expected)
+            self.assertTrue(self.page.evaluate("vyxPage.wakeLockWanted"), "no wake lock in a tournament")
 
 
 class TouchSetupAndZordan(PhoneTest):

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <iterator>
 
+#include "mouse.h"
 #include "settings.h"
 
 int main(int argc, char** argv) {
@@ -29,10 +30,13 @@ int main(int argc, char** argv) {
                "  nameCapacity: %zu,\n"
                "  noteLengthAt: %zu,\n"
                "  noteCapacity: %zu,\n"
+               "  controlModeAt: %zu,\n"
+               "  controlModes: { keyboard: %d, mouse: %d, keyboardAndMouse: %d },\n"
                "};\n",
                kSettingsFileName, sizeof(GameSettings), kScoreEntries, sizeof(ScoreEntry),
                offsetof(ScoreEntry, name), sizeof(ScoreEntry{}.name.chars), offsetof(GameSettings, noteText),
-               sizeof(GameSettings{}.noteText.chars));
+               sizeof(GameSettings{}.noteText.chars), offsetof(GameSettings, controlMode), Keyboard, Mouse,
+               KeyboardAndMouse);
   const bool written = std::ferror(out) == 0;
   if (std::fclose(out) != 0 || !written) {
     std::perror(argv[1]);

@@ -135,11 +135,22 @@ document.getElementById("fullscreen").addEventListener("click", () => {
 
 // ---- the data files -----------------------------------------------------
 
+// Where the screen is touched rather than pointed at.
+const touchFirst = matchMedia("(pointer: coarse), (any-hover: none) and (any-pointer: coarse)").matches;
+
+// On a touch-first screen the first visit's SETUP.GRA lets Vyx take taps as well as
+// the page's keys (Keyboard and mouse); elsewhere it is the site's default as it is.
+function seeded(name, bytes) {
+  if (name !== kSettingsName || !touchFirst || bytes.length !== kSettingsRecord.size) return bytes;
+  bytes[kSettingsRecord.controlModeAt] = kSettingsRecord.controlModes.keyboardAndMouse;
+  return bytes;
+}
+
 // A file missing from the site is missing from the programs' folder too.
 const dataFiles = Promise.all(kDataFiles.map(async (name) => {
   try {
     const response = await fetch(name);
-    return response.ok ? [name, new Uint8Array(await response.arrayBuffer())] : null;
+    return response.ok ? [name, seeded(name, new Uint8Array(await response.arrayBuffer()))] : null;
   } catch (error) {
     return null;
   }
@@ -222,7 +233,10 @@ function makeHost(name, files) {
       }
     },
     setCursorVisible(visible) { canvas.style.cursor = visible ? "default" : "none"; },
-    narrate(text, assertive) { narration.say(text, assertive); },
+    narrate(text, assertive) {
+      narration.say(text, assertive);
+      if (name === "Vyx") followGame(text);
+    },
     toggleFullscreen,
     // The program waits up to `ms`; input ends the wait at once.
     waitForInput(ms, wake) {
@@ -234,16 +248,35 @@ function makeHost(name, files) {
       resume();
     },
     load(fs) { return syncStorage(fs, true); },
+    async takeKeptCopy(fs) {
+      try {
+        await keptCopy.take(fs);
+      } catch (error) {
+        // its files are in the folder all the same; the next save stores them
+      }
+    },
+    // The program's folder is ready: how Vyx is played in this run.
+    folderReady(fs) {
+      this.controlMode = null;
+      try {
+        this.controlMode = fs.readFile("/vyx/" + kSettingsName)[kSettingsRecord.controlModeAt];
+      } catch (error) {
+        // no record: the program ends at once
+      }
+    },
     storageFor,
-    store(fs, file, bytes) { return this.storageError ? Promise.reject(this.storageError) : storeFile(fs, file, bytes); },
+    store(fs, file, bytes, reopen) {
+      return this.storageError ? Promise.reject(this.storageError) : storeFile(fs, file, bytes, reopen);
+    },
     storageError: null,
     storageMissing(error) {
       this.storageError = error;
-      showMessage("Pamięć przeglądarki jest niedostępna (" + error + "): SETUP.GRA nie zostanie zapisany.", true);
+      showMessage("Pamięć przeglądarki jest niedostępna (" + (error.message === kNoIndexedDB
+        ? "ta przeglądarka nie ma IndexedDB" : error.message || error) + "): SETUP.GRA nie zostanie zapisany.", true);
     },
     stored(file) {
       page.saves += 1;
-      showMessage("");
+      showMessage("Zapisano " + file + ".");
     },
     storeFailed(file, error) {
       showMessage("Nie udało się zapisać " + file + " w pamięci przeglądarki: " + error, true);
@@ -301,7 +334,15 @@ async function startProgram(name) {
   }
 }
 
+// What the programs' runtime errors (their own English line, kept as they write it) mean.
+const kExitMeanings = {
+  2: "nie ma pliku",
+  101: "nie udało się zapisać pliku: pamięć przeglądarki go nie przyjęła",
+};
+
 function programEnded(name, code, lastWords) {
+  holdWakeLock(false);
+  showMarks(new Map());
   page.endedMs = performance.now();
   page.state = "ended";
   page.exitCode = code;
@@ -310,7 +351,8 @@ function programEnded(name, code, lastWords) {
   canvas.style.cursor = "default";
   statusLine.textContent = code === null
     ? "Program " + name + " przerwał działanie."
-    : "Program " + name + " zakończył działanie, kod wyjścia " + code + ".";
+    : "Program " + name + " zakończył działanie, kod wyjścia " + code +
+      (kExitMeanings[code] && lastWords.startsWith("Runtime error") ? " (" + kExitMeanings[code] + ")" : "") + ".";
   report.textContent = lastWords;
   choices.hidden = false;
   upload.disabled = uploadButton.disabled = false;
@@ -394,12 +436,12 @@ const kKeyRows = [
   letterKeys("qwertyuiop"),
   letterKeys("asdfghjkl"),
   [["⇧", "ShiftLeft", "Shift", "Wielkie litery", "wide shift"], ...letterKeys("zxcvbnm"),
-   ["⌫", "Backspace", "Backspace", "Backspace", "wide"]],
+   ["⌫", "Backspace", "Backspace", "Cofnij znak", "wide"]],
   kPolishLetters,
-  [["Esc", "Escape", "Escape", "Escape", "wide"], ["←", "ArrowLeft", "ArrowLeft", "Strzałka w lewo", ""],
+  [["Esc", "Escape", "Escape", "Wyjście (Esc)", "wide"], ["←", "ArrowLeft", "ArrowLeft", "Strzałka w lewo", ""],
    ["↑", "ArrowUp", "ArrowUp", "Strzałka w górę", ""], ["↓", "ArrowDown", "ArrowDown", "Strzałka w dół", ""],
    ["→", "ArrowRight", "ArrowRight", "Strzałka w prawo", ""], ["␣", "Space", " ", "Spacja", "space"],
-   ["Enter", "Enter", "Enter", "Enter", "wide"]],
+   ["Enter", "Enter", "Enter", "Zatwierdź (Enter)", "wide"]],
 ];
 
 const keys = document.getElementById("keys");
@@ -463,33 +505,144 @@ function setKeysShown(shown) {
   page.keysShown = shown;
 }
 // Shown at once where the screen is touched rather than pointed at.
-setKeysShown(matchMedia("(pointer: coarse), (any-hover: none) and (any-pointer: coarse)").matches);
+setKeysShown(touchFirst);
 showKeys.addEventListener("click", () => setKeysShown(keys.hidden));
+
+// The page's tools behind one button where the keys take the room.
+const menuButton = document.getElementById("menu");
+menuButton.addEventListener("click", () => {
+  const open = !document.body.classList.contains("menu-open");
+  document.body.classList.toggle("menu-open", open);
+  menuButton.setAttribute("aria-expanded", open ? "true" : "false");
+});
+
+// A phone's keyboard covers the page's lower part (visualViewport): the picture keeps
+// its size and the text field is scrolled into view instead.
+if (window.visualViewport) {
+  visualViewport.addEventListener("resize", () => {
+    if (document.activeElement === typing) typing.scrollIntoView({ block: "nearest" });
+  });
+}
+
+// Vyx's letter panel: two rows of thirteen cells of 32x21 pixels that a click hits
+// at x 11 to 426, y 191 to 211 and 213 to 233; drawn framed in white on brown.
+const kPanel = { left: 11, right: 426, rows: [[191, 211], [213, 233]], cell: [32, 21] };
+function letterPanelShown() {
+  const white = [255, 255, 255], brown = [0xAA, 0x55, 0];
+  const at = (x, y, colour) => pictureContext.getImageData(x, y, 1, 1).data.slice(0, 3).every((c, i) => c === colour[i]);
+  return at(10, 190, white) && at(423, 232, white) && at(12, 214, brown) && at(12, 193, brown);
+}
+
+// A finger that lands near a letter cell means that cell: within half a cell of the
+// panel, outside it and off the button row, the tap counts for the nearest cell.
+function nearestLetterCell(x, y) {
+  const [top, bottom] = [kPanel.rows[0][0], kPanel.rows[1][1]];
+  const [halfWidth, halfHeight] = [kPanel.cell[0] / 2, Math.floor(kPanel.cell[1] / 2)];
+  if (y < top - halfHeight || y > bottom || x < kPanel.left - halfWidth || x > kPanel.right + halfWidth) return [x, y];
+  if (y < top) y = top;
+  else if (y > kPanel.rows[0][1] && y < kPanel.rows[1][0]) y = y - kPanel.rows[0][1] < 1.5 ? kPanel.rows[0][1] : kPanel.rows[1][0];
+  return [Math.min(Math.max(x, kPanel.left), kPanel.right), y];
+}
 
 // Pointer positions as picture pixels, whatever the canvas's scale.
 function pushPointer(event) {
   if (!programRuns()) return;
   const rect = canvas.getBoundingClientRect();
-  const x = Math.floor((event.clientX - rect.left) * kWidth / rect.width);
-  const y = Math.floor((event.clientY - rect.top) * kHeight / rect.height);
+  const touch = event.pointerType === "touch";
+  let x = (event.clientX - rect.left) * kWidth / rect.width;
+  let y = (event.clientY - rect.top) * kHeight / rect.height;
+  if (touch && host.name === "Vyx" && letterPanelShown()) [x, y] = nearestLetterCell(x, y);
   host.push({
     kind: 2,
-    x: Math.min(Math.max(x, 0), kWidth - 1),
-    y: Math.min(Math.max(y, 0), kHeight - 1),
+    x: Math.min(Math.max(Math.floor(x), 0), kWidth - 1),
+    y: Math.min(Math.max(Math.floor(y), 0), kHeight - 1),
     buttons: event.buttons & 7,
-    touch: event.pointerType === "touch" ? 1 : 0,
+    touch: touch ? 1 : 0,
   });
+}
+
+// In Keyboard mode Vyx takes no taps on its picture: the first one says so, and where
+// to change it.
+function hintKeyboardMode(event) {
+  if (event.pointerType !== "touch" || !programRuns() || host.name !== "Vyx" || host.hinted) return;
+  if (host.controlMode !== kSettingsRecord.controlModes.keyboard) return;
+  host.hinted = true;
+  showMessage("Przy sterowaniu za pomocą klawiatury Vyx nie reaguje na dotknięcia obrazu: graj klawiszami strony." +
+              " Dotknięcia włączysz w programie SETUP: Opcje, „Sterowanie gra”, „Myszki” albo „Klawiatury i myszy”.");
 }
 canvas.addEventListener("pointerdown", (event) => {
   canvas.focus();
   canvas.setPointerCapture(event.pointerId);
   event.preventDefault();
+  hintKeyboardMode(event);
   pushPointer(event);
 });
 canvas.addEventListener("pointermove", pushPointer);
 canvas.addEventListener("pointerup", pushPointer);
 canvas.addEventListener("pointercancel", pushPointer);
 canvas.addEventListener("contextmenu", (event) => event.preventDefault());
+
+// ---- following Vyx's game --------------------------------------------------
+
+// What Vyx tells a listener says where the game is: a turn ("Teraz gra ..."), a word's
+// first letter, each guess row's marks, the main menu again after a tournament.
+const kMarkTexts = { "na miejscu": "exact", "jest w haśle": "misplaced", "nie ma": "absent" };
+const kMarkRank = { absent: 1, misplaced: 2, exact: 3 };
+let letterMarks = new Map();  // upper-case letter: its best mark in this word
+page.letterMarks = letterMarks;
+
+function followGame(text) {
+  if (text.startsWith("Teraz gra ")) holdWakeLock(true);
+  else if (text === "A - Start") {
+    holdWakeLock(false);
+    showMarks(new Map());
+  } else if (text.startsWith("Pierwsza litera ")) showMarks(new Map());
+  else {
+    // "K na miejscu, O jest w haśle, T nie ma, ..."
+    const parts = text.split(", ").map((part) => /^(\S) (.+)$/.exec(part));
+    if (parts.length !== 5 || !parts.every((part) => part && part[2] in kMarkTexts)) return;
+    const marks = new Map(letterMarks);
+    for (const [, letter, said] of parts) {
+      const mark = kMarkTexts[said];
+      if (!marks.has(letter) || kMarkRank[mark] > kMarkRank[marks.get(letter)]) marks.set(letter, mark);
+    }
+    showMarks(marks);
+  }
+}
+
+// The letter keys carry the marks of the word's rows so far, where letters are keyed.
+function showMarks(marks) {
+  letterMarks = page.letterMarks = marks;
+  const keyed = !host || host.controlMode !== kSettingsRecord.controlModes.mouse;
+  for (const button of keys.querySelectorAll("button[data-letter]")) {
+    const mark = keyed ? marks.get(button.dataset.letter.toUpperCase()) : undefined;
+    for (const kind of Object.keys(kMarkRank)) button.classList.toggle(kind, mark === kind);
+    button.dataset.mark = mark || "";
+  }
+}
+
+// The screen stays on through a tournament (14 minutes of thinking and taps); the
+// browser lets the lock go when the page is hidden, so it is taken again on return.
+let wakeLock = null, wakeLockWanted = false;
+async function holdWakeLock(wanted) {
+  wakeLockWanted = wanted;
+  page.wakeLockWanted = wanted;
+  if (!wanted) {
+    if (wakeLock) wakeLock.release().catch(() => {});
+    wakeLock = null;
+    return;
+  }
+  if (wakeLock || !navigator.wakeLock || document.visibilityState !== "visible") return;
+  try {
+    wakeLock = await navigator.wakeLock.request("screen");
+    wakeLock.addEventListener("release", () => { wakeLock = null; });
+  } catch (error) {
+    wakeLock = null;  // refused (a battery saver): the game plays all the same
+  }
+}
+document.addEventListener("visibilitychange", () => {
+  if (document.visibilityState === "visible" && wakeLockWanted) holdWakeLock(true);
+});
 
 // ---- SETUP.GRA: download and upload -------------------------------------
 
@@ -507,6 +660,9 @@ async function storedSettings() {
     } catch (error) {
       // nothing stored: the default
     }
+  } else {
+    const stored = await readStoredFile(kSettingsName);  // no program ran here yet (a second tab)
+    if (stored) return stored;
   }
   return (await dataFiles).get(kSettingsName) || null;
 }
@@ -564,15 +720,18 @@ upload.addEventListener("change", async () => {
 
 // ---- leaving and coming back ---------------------------------------------
 
-// Hidden or closed, the page keeps what the window's close button would save;
-// the program goes on if the page comes back.
+// Hidden, closed, reloaded, left or frozen, the page keeps what the window's close
+// button would save; the program goes on if the page comes back. The save runs at
+// once (the program wakes to it), and its file is copied before the page may go.
 function keep() {
   if (programRuns()) host.push({ kind: 3 });
+  if (lastModule) keptCopy.keep(lastModule.FS);
 }
 document.addEventListener("visibilitychange", () => {
   if (document.visibilityState === "hidden") keep();
 });
 window.addEventListener("pagehide", keep);
+document.addEventListener("freeze", keep);
 
 // ---- the start ----------------------------------------------------------
 
@@ -580,6 +739,15 @@ window.addEventListener("pagehide", keep);
 // that Vyx loads first.
 function keepSiteForOffline() {
   if ("serviceWorker" in navigator) navigator.serviceWorker.register("sw.js").catch(() => {});
+}
+// The kept site answered because the network was slow, and the network brought a new one.
+if ("serviceWorker" in navigator) {
+  navigator.serviceWorker.addEventListener("message", (event) => {
+    if (event.data && event.data.kind === "new-version" && !page.newVersion) {
+      page.newVersion = true;
+      showMessage("Jest nowa wersja Vyx: zacznie działać przy następnym uruchomieniu strony.");
+    }
+  });
 }
 
 if (location.protocol === "file:") {

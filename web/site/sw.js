@@ -1,12 +1,13 @@
 // Keeps the site for offline play. The network comes first, so a new version
-// of the site replaces the kept one on the next visit; without a network the
-// kept files answer.
+// of the site replaces the kept one on the next visit; without a network, or with
+// one that does not answer in time, the kept files answer.
 "use strict";
 importScripts("data_files.js");
 
 const kCache = "vyx-site";
 const kSiteFiles = ["./", "index.html", "storage.js", "page.js", "narration.js", "page.css", "manifest.webmanifest",
-                    "icon.svg", "icon-32.png", "icon-256.png", "programs.js", "programs.wasm", "data_files.js",
+                    "icon.svg", "icon-32.png", "icon-256.png", "icon-192.png", "icon-512.png",
+                    "icon-maskable.png", "programs.js", "programs.wasm", "data_files.js",
                     "settings_record.js", ...kDataFiles];
 
 self.addEventListener("install", (event) => {
@@ -14,6 +15,24 @@ self.addEventListener("install", (event) => {
 });
 
 self.addEventListener("activate", (event) => event.waitUntil(self.clients.claim()));
+
+// The network has this long to answer before the kept copy does (a captive network,
+// one bar); its late answer still replaces the kept copy, for the next start.
+const kNetworkWaitMs = 3000;
+
+async function sameBytes(a, b) {
+  const [x, y] = await Promise.all([a.clone().arrayBuffer(), b.clone().arrayBuffer()]);
+  if (x.byteLength !== y.byteLength) return false;
+  const u = new Uint8Array(x), v = new Uint8Array(y);
+  for (let i = 0; i < u.length; ++i) if (u[i] !== v[i]) return false;
+  return true;
+}
+
+// A file that came late and differs from the copy the page got: the pages are told
+// once that a new version starts next time.
+async function announceNewVersion() {
+  for (const client of await self.clients.matchAll({ type: "window" })) client.postMessage({ kind: "new-version" });
+}
 
 self.addEventListener("fetch", (event) => {
   const request = event.request;
@@ -23,14 +42,22 @@ self.addEventListener("fetch", (event) => {
   key.search = "";
   event.respondWith((async () => {
     const cache = await caches.open(kCache);
-    try {
-      const response = await fetch(request, { cache: "no-cache" });
-      if (response.ok) await cache.put(key.href, response.clone());
+    const kept = await cache.match(key.href);
+    let late = false;
+    const network = fetch(request, { cache: "no-cache" }).then(async (response) => {
+      if (response.ok) {
+        if (late && kept && !(await sameBytes(response, kept))) announceNewVersion();
+        await cache.put(key.href, response.clone());
+      }
       return response;
-    } catch (error) {
-      const kept = await cache.match(key.href);
-      if (kept) return kept;
-      throw error;
-    }
+    });
+    if (!kept) return network;
+    event.waitUntil(network.catch(() => {}));
+    const waited = new Promise((resolve) => setTimeout(resolve, kNetworkWaitMs));
+    return Promise.race([network, waited.then(() => null)]).then((response) => {
+      if (response) return response;
+      late = true;
+      return kept;
+    }, () => kept);
   })());
 });

@@ -76,9 +76,10 @@ constexpr int kKindKey = 1, kKindKeep = 3, kKindPaste = 4;
 constexpr size_t kLongestPaste = 1024;
 // A program that never waits still lets the page run this often.
 constexpr int64_t kLongestBusyMs = 50;
-// A touch's press shows this long after it moved the pointer, and lasts at
-// least this long: longer than any wait between two polls of the mouse.
-constexpr int64_t kTouchPressDelayMs = 30, kTouchHoldMs = 300;
+// A touch's press shows this long after it moved the pointer, and lasts at least
+// this long: longer than any wait between two polls of the mouse. Unseen by a poll
+// (the program in a pause), it lasts up to kTouchUnseenMs more.
+constexpr int64_t kTouchPressDelayMs = 30, kTouchHoldMs = 300, kTouchUnseenMs = 250;
 
 }  // namespace
 
@@ -154,11 +155,12 @@ bool WebDevice::TakeEvents() {
       continue;
     }
     // A touch has no pointer that moved there before: the press shows a little
-    // after the move, and lasts long enough for any polling loop to see it.
+    // after the move, and lasts until a poll has seen it.
     const int64_t now = NowMs();
     if (buttons != 0 && touchUntilMs_ != kTouching) {
       touchFromMs_ = now + kTouchPressDelayMs;
       touchUntilMs_ = kTouching;
+      touchSeen_ = false;
     } else if (buttons == 0 && touchUntilMs_ == kTouching) {
       touchUntilMs_ = std::max(now, touchFromMs_ + kTouchHoldMs);
     }
@@ -209,7 +211,9 @@ void WebDevice::MovePointer(int x, int y) { pointer_ = picture::PictureFromVirtu
 PointerState WebDevice::Pointer() {
   const auto point = picture::VirtualFromPicture(pointer_, graphics_);
   const int64_t now = NowMs();
-  const bool touching = now >= touchFromMs_ && now < touchUntilMs_;
+  const bool touching =
+      now >= touchFromMs_ && (now < touchUntilMs_ || (!touchSeen_ && now < touchUntilMs_ + kTouchUnseenMs));
+  if (touching) touchSeen_ = true;
   return {point.x, point.y, buttons_ | (touching ? 1u : 0u)};
 }
 

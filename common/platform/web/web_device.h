@@ -26,6 +26,9 @@ class WebDevice : public Device {
   bool PointerPresent() override { return true; }
   void SetPointerVisible(bool visible) override;
   void MovePointer(int x, int y) override;
+  // A touch reads as the left button held from a little after the finger went down
+  // for at least kTouchHoldMs and until it is up, and then on until a poll has seen
+  // it (a program in a pause sees it at its next poll), at most kTouchUnseenMs more.
   PointerState Pointer() override;
   // Shows the last screen: it stays in the canvas when the program has ended.
   void Shutdown() override;
@@ -47,9 +50,11 @@ class WebDevice : public Device {
   // The pointer in picture pixels, and the buttons as the page last reported them.
   picture::Point pointer_{picture::kPictureWidth / 2, picture::kPictureHeight / 2};
   unsigned buttons_ = 0;
-  // The left button as a touch holds it: from, until (kTouching while the finger is down).
+  // The left button as a touch holds it: from, until the finger left (kTouching while it
+  // is down), and whether a poll has seen it held.
   static constexpr int64_t kTouching = INT64_MAX;
   int64_t touchFromMs_ = 0, touchUntilMs_ = 0;
+  bool touchSeen_ = true;
   // A page's wake-up costs more than a native one (the stack unwound and rewound, a
   // browser task), and its wait too ends at once on input, a tap or the page's hiding.
   IdleWaits idleWaits_{250};

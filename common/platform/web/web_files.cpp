@@ -21,6 +21,7 @@ EM_JS(void, vyx_web_prepare_folder, (), {
     if (opened) IDBFS.dbs["/store"] = opened;
     try {
       await host.load(FS);
+      await host.takeKeptCopy(FS);  /* what a page that went had no time to store */
     } catch (error) {
       host.storageMissing(error);  /* the programs run, their saves fail */
     }
@@ -31,6 +32,7 @@ EM_JS(void, vyx_web_prepare_folder, (), {
       FS.writeFile("/vyx/" + name, FS.readFile("/store/" + name));
     }
     FS.chdir("/vyx");
+    host.folderReady(FS);
   })().then(function() { Module.vyxHost.wake(wakeUp); }); });
 });
 
@@ -40,7 +42,8 @@ EM_JS(int, vyx_web_store_file, (const char* from, const char* to), {
   return Asyncify.handleSleep(function(wakeUp) { (async function() {
     const file = UTF8ToString(to).split("/").pop();
     try {
-      await Module.vyxHost.store(FS, file, FS.readFile(UTF8ToString(from)));
+      /* A closed connection is dropped, and IDBFS opens a new one. */
+      await Module.vyxHost.store(FS, file, FS.readFile(UTF8ToString(from)), function() { delete IDBFS.dbs["/store"]; });
       Module.vyxHost.stored(file);
       return 1;
     } catch (error) {

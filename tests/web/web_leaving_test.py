@@ -5,10 +5,12 @@ import base64
 import os
 import shutil
 import tempfile
+import time
 import unittest
 
+from phone_page import PORTRAIT, PhonePage
 from site_server import SiteServer, SilentServer
-from web_page import SITE, WebTest, settings_record
+from web_page import SITE, WebTest, differences, settings_record
 
 SHOW = ("delete document.visibilityState;"
         " document.dispatchEvent(new Event('visibilitychange'));")
@@ -83,6 +85,38 @@ class LeavingKeepsTheSave(WebTest):
                 self.page.reload()
                 self.wait_until_running("Vyx")
                 self.assertEqual(self.download(), expected)
+
+
+class ATournamentLeftInAWord(PhonePage, WebTest):
+    """A tournament whose tab was closed in the middle of a guess, by touch alone:
+    reopened, Vyx asks whether to resume it, and the page's button brings back the
+    word as it stood."""
+
+    def test_a_closed_tab_resumes_on_the_same_screen(self):
+        self.load_with_record(PORTRAIT, settings_record())
+        self.start_by_tap("Vyx")
+        self.tap_key("Enter")
+        self.expect_picture("main-menu")
+        self.tap_key("KeyA", "a")
+        for name in ("Ala", "Ola"):
+            self.tap_letters(name)
+            self.tap_key("Enter")
+        self.expect_picture("game-screen", timeout=25)
+        self.tap_letters("kot")
+        time.sleep(1)  # three letter polls of 200 ms: the strip shows them
+        before = self.page.canvas_rgb()
+        self.browser.send("Target.closeTarget", {"targetId": self.page.target})
+        self.page = self.browser.new_page()
+        self.use_phone(PORTRAIT)
+        self.page.navigate(self.server.url + "?seed=2")  # another seed: the journal's own is played
+        self.assertTrue(self.page.wait_for("document.getElementById('resume').offsetParent !== null", 20),
+                        "no button to resume: " + self.state())
+        self.tap("#resume")
+        deadline = time.monotonic() + 10
+        while differences(before, self.page.canvas_rgb()) and time.monotonic() < deadline:
+            time.sleep(0.1)
+        self.assertEqual(differences(before, self.page.canvas_rgb()), [], "not the word as it stood")
+        self.assertTrue(self.page.evaluate("document.getElementById('resume').hidden"))
 
 
 class LeavingThePage(WebTest):

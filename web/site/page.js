@@ -274,7 +274,10 @@ function makeHost(name, files) {
       showMessage("Pamięć przeglądarki jest niedostępna (" + (error.message === kNoIndexedDB
         ? "ta przeglądarka nie ma IndexedDB" : error.message || error) + "): SETUP.GRA nie zostanie zapisany.", true);
     },
+    forget(fs, file) { return this.storageError ? Promise.resolve() : forgetFile(fs, file); },
+    // SETUP.GRA saved (the tournament's journal is kept quietly).
     stored(file) {
+      if (file !== kSettingsName) return;
       page.saves += 1;
       showMessage("Zapisano " + file + ".");
     },
@@ -283,6 +286,7 @@ function makeHost(name, files) {
     },
     ended(code, screenText) {
       this.running = false;
+      resumeButton.hidden = true;
       programEnded(name, code, errors.length ? errors.join("\n") : screenText);
     },
   };
@@ -584,6 +588,12 @@ canvas.addEventListener("contextmenu", (event) => event.preventDefault());
 
 // ---- following Vyx's game --------------------------------------------------
 
+const resumeButton = document.getElementById("resume");
+resumeButton.addEventListener("click", () => {
+  resumeButton.hidden = true;
+  pushKey("KeyT", "t");
+});
+
 // What Vyx tells a listener says where the game is: a turn ("Teraz gra ..."), a word's
 // first letter, each guess row's marks, the main menu again after a tournament.
 const kMarkTexts = { "na miejscu": "exact", "jest w haśle": "misplaced", "nie ma": "absent" };
@@ -592,6 +602,8 @@ let letterMarks = new Map();  // upper-case letter: its best mark in this word
 page.letterMarks = letterMarks;
 
 function followGame(text) {
+  // Vyx asks whether to resume an interrupted tournament: the page offers it as a button too.
+  resumeButton.hidden = !/^Wznowi[cć] przerwany turniej/.test(text);
   if (text.startsWith("Teraz gra ")) holdWakeLock(true);
   else if (text === "A - Start") {
     holdWakeLock(false);

@@ -92,6 +92,17 @@ async function storeFile(fs, name, bytes, reopen) {
   }
 }
 
+// Takes `name` out of the storage.
+async function forgetFile(fs, name) {
+  try {
+    fs.unlink("/store/" + name);
+  } catch (error) {
+    return;  // not stored
+  }
+  await syncStorage(fs, false);
+  keptCopy.drop();  // it may still hold the file
+}
+
 // The files of the storage's folder in `fs`, by name.
 function storedFiles(fs) {
   const files = new Map();

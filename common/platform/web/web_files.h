@@ -17,6 +17,13 @@ class WebFileSystem : public FileSystem {
   // storage takes it first, and one that refuses it fails the save as a full
   // disk, the old file kept in both places.
   int Rename(const char* from, const char* to) override;
+
+  // A file the storage holds (the tournament's journal), kept in step with it:
+  // written, it shows in the storage's folder at once (the page's copy as it goes
+  // finds it); flushed, it is stored; removed, it goes from the storage too.
+  ssize_t WriteAt(int fd, const void* buffer, size_t size, off_t offset) override;
+  int Sync(int fd) override;
+  int Unlink(const char* path) override;
 };
 
 }  // namespace platform

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <array>
+#include <cctype>
 #include <string>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -43,6 +45,9 @@ struct NarrationState {
   bool rowsKnown = false;
   std::array<std::string, kTextRows> toldRows;  // the text screen as last told, raw bytes
   uint64_t toldVersion = 0;
+  std::unordered_map<std::string_view, std::string_view> spokenWords;
+  RecapTeller teller = nullptr;
+  std::string recap;  // as last handed to the device
 };
 
 NarrationState narration;
@@ -85,27 +90,63 @@ std::vector<std::string> Split(std::string_view text, size_t minBlanks) {
   return parts;
 }
 
-// "V y x", "1 9 9 6", "n r." : letters spaced for the picture, read as one word.
+bool IsLetter(char ch) { return std::isalpha(static_cast<unsigned char>(ch)) != 0; }
+
+// "V y x", "1 9 9 6", "C + +", "n r." : letters spaced for the picture, read as one
+// word; a dash stands between words (" - 0" is a score, not "-0").
 bool SpacedOut(const std::vector<std::string>& tokens) {
   if (tokens.size() < 2) return false;
   return std::all_of(tokens.begin(), tokens.end(), [](const std::string& token) {
-    return token.size() == 1 || (token.size() == 2 && token[1] == '.');
+    const auto ch = static_cast<unsigned char>(token[0]);
+    const bool spacedSign = std::isalnum(ch) || ch == '+' || ch == '*';
+    return (token.size() == 1 && spacedSign) || (token.size() == 2 && IsLetter(token[0]) && token[1] == '.');
   });
 }
 
-std::string ToUtf8(std::string_view cp437) {
-  std::string out;
-  for (char ch : cp437) {
-    const auto byte = static_cast<uint8_t>(ch);
-    if (byte < 0x80) {
-      out += ch;
-    } else if (byte == kCheckMark) {
-      out += kCheckMarkSpoken;
-    } else {
-      AppendUtf8(out, Cp437ToUnicode(byte));
+// Calls `word` for every word of `text` (letters, a star between them as in "V*x")
+// and `other` for the bytes between words.
+template <class Word, class Other>
+void ForEachWord(std::string_view text, Word word, Other other) {
+  size_t pos = 0;
+  while (pos < text.size()) {
+    if (!IsLetter(text[pos])) {
+      other(text[pos++]);
+      continue;
     }
+    size_t end = pos + 1;
+    while (end < text.size() &&
+           (IsLetter(text[end]) || (text[end] == '*' && end + 1 < text.size() && IsLetter(text[end + 1]))))
+      ++end;
+    word(text.substr(pos, end - pos));
+    pos = end;
   }
-  return out;
+}
+
+// The words joined as a listener hears them, still in code page 437.
+std::string Joined(std::string_view cp437) {
+  std::string spoken;
+  for (const auto& group : Split(Blanked(cp437), 2)) {
+    const auto tokens = Split(group, 1);
+    std::string words;
+    for (const auto& token : tokens) {
+      if (!words.empty() && !SpacedOut(tokens)) words += ' ';
+      words += token;
+    }
+    if (!spoken.empty()) spoken += ' ';
+    spoken += words;
+  }
+  return spoken;
+}
+
+void AppendUtf8Byte(std::string& out, char ch) {
+  const auto byte = static_cast<uint8_t>(ch);
+  if (byte < 0x80) {
+    out += ch;
+  } else if (byte == kCheckMark) {
+    out += kCheckMarkSpoken;
+  } else {
+    AppendUtf8(out, Cp437ToUnicode(byte));
+  }
 }
 
 void Add(Item item) {
@@ -137,19 +178,26 @@ std::string RowBytes(const TextScreen& screen, int row) {
   return bytes;
 }
 
-// What changed on one row since it was told: new texts whole, a text grown at its
-// end (typing) by what was added; a row whose words stay but gains a glyph (the
-// menu marker moving onto it) is read again.
-void TellRowChanges(const std::string& before, const std::string& now, bool assertive) {
-  const auto old = Segments(before);
-  const auto fresh = Segments(now);
+void TellRow(const std::string& row, bool assertive) {
+  for (const auto& segment : Segments(row)) Add({false, 0, 0, SpokenText(segment.text), assertive});
+}
+
+// What changed on one row since it was told: a changed row is read whole, and so is
+// a row drawn again after it was blanked (a menu that comes back) or one whose words
+// stay but gains a glyph (the menu marker moving onto it). Only in a line input is a
+// text grown at its end told by what was added: that is typing.
+void TellRowChanges(const std::string& before, const std::string& now, bool erased, bool assertive) {
   const bool wordsSame = Blanked(before) == Blanked(now);
   if (wordsSame) {
-    if (GlyphCount(now) > GlyphCount(before))
-      for (const auto& segment : fresh) Add({false, 0, 0, SpokenText(segment.text), assertive});
+    if (erased || GlyphCount(now) > GlyphCount(before)) TellRow(now, assertive);
     return;
   }
-  for (const auto& segment : fresh) {
+  if (!LineInputActive()) {
+    TellRow(now, assertive);
+    return;
+  }
+  const auto old = Segments(before);
+  for (const auto& segment : Segments(now)) {
     const auto same =
         std::find_if(old.begin(), old.end(), [&](const Segment& o) { return o.column == segment.column; });
     if (same != old.end() && same->text == segment.text) continue;
@@ -161,11 +209,13 @@ void TellRowChanges(const std::string& before, const std::string& now, bool asse
 
 void TellTextScreen() {
   const TextScreen& screen = Text();
-  if (narration.rowsKnown && screen.version == narration.toldVersion) return;
+  const uint32_t erased = TakeErasedRows();
+  if (narration.rowsKnown && screen.version == narration.toldVersion && erased == 0) return;
   for (int row = 0; row < kTextRows; ++row) {
     std::string now = RowBytes(screen, row);
     const std::string before = narration.rowsKnown ? narration.toldRows[row] : std::string(kTextColumns, ' ');
-    if (now != before) TellRowChanges(before, now, narration.textQuestion);
+    const bool rowErased = (erased >> row & 1u) != 0;
+    if (now != before || rowErased) TellRowChanges(before, now, rowErased, narration.textQuestion);
     narration.toldRows[row] = std::move(now);
   }
   narration.rowsKnown = true;
@@ -201,21 +251,68 @@ std::vector<Item> InReadingOrder(std::vector<Item> items) {
   return lines;
 }
 
+// The screen as it stands: the text screen's rows, or the picture's texts by lines.
+std::string ScreenRecap() {
+  std::vector<std::string> lines;
+  if (!GraphicsActive()) {
+    for (int row = 0; row < kTextRows; ++row)
+      for (const auto& segment : Segments(RowBytes(Text(), row))) lines.push_back(SpokenText(segment.text));
+  } else {
+    std::vector<Item> items;
+    for (const auto& shown : narration.shownTexts)
+      items.push_back({true, shown.x, shown.y, SpokenText(shown.text)});
+    for (auto& item : InReadingOrder(std::move(items))) lines.push_back(std::move(item.text));
+  }
+  std::string recap;
+  for (const auto& line : lines) {
+    if (line.empty()) continue;
+    if (!recap.empty()) recap += '\n';
+    recap += line;
+  }
+  return recap;
+}
+
+void HandRecap(Device& device) {
+  std::string recap = GraphicsActive() && narration.teller ? narration.teller() : ScreenRecap();
+  if (recap == narration.recap) return;
+  narration.recap = std::move(recap);
+  device.Recap(narration.recap);
+}
+
 }  // namespace
+
+void SetSpokenWords(std::span<const SpokenWord> words) {
+  narration.spokenWords.clear();
+  for (const auto& word : words) narration.spokenWords.emplace(word.written, word.spoken);
+}
+
+std::vector<std::string> WordsWithoutSpokenForm(std::string_view cp437) {
+  std::vector<std::string> missing;
+  ForEachWord(
+      Joined(cp437),
+      [&](std::string_view word) {
+        if (!narration.spokenWords.contains(word)) missing.emplace_back(word);
+      },
+      [](char) {});
+  return missing;
+}
+
+void SetRecapTeller(RecapTeller teller) { narration.teller = teller; }
 
 std::string SpokenText(std::string_view cp437) {
   std::string spoken;
-  for (const auto& group : Split(Blanked(cp437), 2)) {
-    const auto tokens = Split(group, 1);
-    std::string words;
-    for (const auto& token : tokens) {
-      if (!words.empty() && !SpacedOut(tokens)) words += ' ';
-      words += token;
-    }
-    if (!spoken.empty()) spoken += ' ';
-    spoken += words;
-  }
-  return ToUtf8(spoken);
+  ForEachWord(
+      Joined(cp437),
+      [&](std::string_view word) {
+        const auto found = narration.spokenWords.find(word);
+        if (found != narration.spokenWords.end()) {
+          spoken += found->second;  // UTF-8 already
+        } else {
+          for (char ch : word) AppendUtf8Byte(spoken, ch);
+        }
+      },
+      [&](char ch) { AppendUtf8Byte(spoken, ch); });
+  return spoken;
 }
 
 void NoteDrawnText(int x, int y, std::string_view text, bool erasing) {
@@ -237,7 +334,10 @@ void NoteDrawnText(int x, int y, std::string_view text, bool erasing) {
   Add({true, x, y, SpokenText(text), narration.asking > 0});
 }
 
-void ForgetDrawnTexts() { narration.shownTexts.clear(); }
+void ForgetDrawnTexts() {
+  narration.shownTexts.clear();
+  narration.teller = nullptr;  // the picture it spoke for is gone
+}
 
 void Describe(std::string_view utf8) { Add({false, 0, 0, std::string(utf8), false}); }
 
@@ -265,6 +365,7 @@ void TellNarration() {
   narration.pending.clear();
   auto& device = CurrentDevice();
   for (const auto& item : items) device.Narrate(item.text, item.assertive);
+  HandRecap(device);
 }
 
 void ResetNarration() { narration = NarrationState{}; }

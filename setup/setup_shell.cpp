@@ -7,11 +7,13 @@
 #include "platform/console.h"
 #include "platform/halt.h"
 #include "platform/keyboard.h"
+#include "platform/narration.h"
 #include "platform/poll_device.h"
 #include "play_settings.h"
 #include "settings.h"
 #include "setup_screen.h"
 #include "setup_state.h"
+#include "spoken_words.h"
 
 namespace {
 
@@ -74,6 +76,7 @@ MenuProcedure PollMenuBar() {
 
 void RunSetup() {
   setupState = SetupState{};
+  platform::SetSpokenWords(SetupSpokenWords());
   // The window's close button leaves as a confirmed exit does: SETUP.GRA is
   // written only by the save entry, so nothing unsaved is written behind the player.
   SetCloseHandler([] { Halt(0); });
@@ -105,6 +108,7 @@ void SetupMainLoop() {
       menu = PollMenuBar();
     }
     menu();
+    platform::TellScreenAgain();  // back at the menu bar
   }
 }
 

@@ -103,22 +103,52 @@ bool SpacedOut(const std::vector<std::string>& tokens) {
   });
 }
 
-// Calls `word` for every word of `text` (letters, a star between them as in "V*x")
-// and `other` for the bytes between words.
-template <class Word, class Other>
-void ForEachWord(std::string_view text, Word word, Other other) {
+// A text's words (letters, a star between them as in "V*x") and the bytes between them.
+struct Piece {
+  bool word = false;
+  std::string_view text;
+};
+
+std::vector<Piece> Pieces(std::string_view text) {
+  std::vector<Piece> pieces;
   size_t pos = 0;
   while (pos < text.size()) {
-    if (!IsLetter(text[pos])) {
-      other(text[pos++]);
+    size_t end = pos + 1;
+    const bool word = IsLetter(text[pos]);
+    if (word) {
+      while (end < text.size() &&
+             (IsLetter(text[end]) || (text[end] == '*' && end + 1 < text.size() && IsLetter(text[end + 1]))))
+        ++end;
+    }
+    pieces.push_back({word, text.substr(pos, end - pos)});
+    pos = end;
+  }
+  return pieces;
+}
+
+// Calls `word` with each word's spoken form (nullptr when the table lacks it) and the
+// word as written, `other` for the bytes between words. Two words with one blank
+// between them are one entry where the table has them together ("czerwona kule"):
+// one of them alone would be spoken in the wrong case.
+template <class Word, class Other>
+void ForEachWord(std::string_view text, Word word, Other other) {
+  const auto pieces = Pieces(text);
+  const auto& table = narration.spokenWords;
+  for (size_t i = 0; i < pieces.size(); ++i) {
+    if (!pieces[i].word) {
+      other(pieces[i].text);
       continue;
     }
-    size_t end = pos + 1;
-    while (end < text.size() &&
-           (IsLetter(text[end]) || (text[end] == '*' && end + 1 < text.size() && IsLetter(text[end + 1]))))
-      ++end;
-    word(text.substr(pos, end - pos));
-    pos = end;
+    if (i + 2 < pieces.size() && pieces[i + 1].text == " " && pieces[i + 2].word) {
+      const std::string_view pair(pieces[i].text.data(), pieces[i + 2].text.data() + pieces[i + 2].text.size());
+      if (const auto found = table.find(pair); found != table.end()) {
+        word(&found->second, pair);
+        i += 2;
+        continue;
+      }
+    }
+    const auto found = table.find(pieces[i].text);
+    word(found != table.end() ? &found->second : nullptr, pieces[i].text);
   }
 }
 
@@ -178,22 +208,34 @@ std::string RowBytes(const TextScreen& screen, int row) {
   return bytes;
 }
 
-void TellRow(const std::string& row, bool assertive) {
-  for (const auto& segment : Segments(row)) Add({false, 0, 0, SpokenText(segment.text), assertive});
+// A segment as heard; a hot letter, its word's first letter in a colour of its own
+// (SETUP's menu bar), is said before the word as a menu of letters says it: "O - Opcje".
+std::string SpokenSegment(int row, const Segment& segment) {
+  const auto& cells = Text().cells[row];
+  const int at = segment.column;
+  const bool hot = at + 1 < kTextColumns && IsLetter(static_cast<char>(cells[at].ch)) &&
+                   IsLetter(static_cast<char>(cells[at + 1].ch)) &&
+                   (cells[at].attr & 0x0F) != (cells[at + 1].attr & 0x0F);
+  std::string spoken = SpokenText(segment.text);
+  return hot ? std::string(1, static_cast<char>(cells[at].ch)) + " - " + spoken : spoken;
+}
+
+void TellRow(int row, const std::string& bytes, bool assertive) {
+  for (const auto& segment : Segments(bytes)) Add({false, 0, 0, SpokenSegment(row, segment), assertive});
 }
 
 // What changed on one row since it was told: a changed row is read whole, and so is
 // a row drawn again after it was blanked (a menu that comes back) or one whose words
 // stay but gains a glyph (the menu marker moving onto it). Only in a line input is a
 // text grown at its end told by what was added: that is typing.
-void TellRowChanges(const std::string& before, const std::string& now, bool erased, bool assertive) {
+void TellRowChanges(int row, const std::string& before, const std::string& now, bool erased, bool assertive) {
   const bool wordsSame = Blanked(before) == Blanked(now);
   if (wordsSame) {
-    if (erased || GlyphCount(now) > GlyphCount(before)) TellRow(now, assertive);
+    if (erased || GlyphCount(now) > GlyphCount(before)) TellRow(row, now, assertive);
     return;
   }
   if (!LineInputActive()) {
-    TellRow(now, assertive);
+    TellRow(row, now, assertive);
     return;
   }
   const auto old = Segments(before);
@@ -215,7 +257,7 @@ void TellTextScreen() {
     std::string now = RowBytes(screen, row);
     const std::string before = narration.rowsKnown ? narration.toldRows[row] : std::string(kTextColumns, ' ');
     const bool rowErased = (erased >> row & 1u) != 0;
-    if (now != before || rowErased) TellRowChanges(before, now, rowErased, narration.textQuestion);
+    if (now != before || rowErased) TellRowChanges(row, before, now, rowErased, narration.textQuestion);
     narration.toldRows[row] = std::move(now);
   }
   narration.rowsKnown = true;
@@ -256,7 +298,7 @@ std::string ScreenRecap() {
   std::vector<std::string> lines;
   if (!GraphicsActive()) {
     for (int row = 0; row < kTextRows; ++row)
-      for (const auto& segment : Segments(RowBytes(Text(), row))) lines.push_back(SpokenText(segment.text));
+      for (const auto& segment : Segments(RowBytes(Text(), row))) lines.push_back(SpokenSegment(row, segment));
   } else {
     std::vector<Item> items;
     for (const auto& shown : narration.shownTexts)
@@ -290,10 +332,10 @@ std::vector<std::string> WordsWithoutSpokenForm(std::string_view cp437) {
   std::vector<std::string> missing;
   ForEachWord(
       Joined(cp437),
-      [&](std::string_view word) {
-        if (!narration.spokenWords.contains(word)) missing.emplace_back(word);
+      [&](const std::string_view* spoken, std::string_view written) {
+        if (!spoken) missing.emplace_back(written);
       },
-      [](char) {});
+      [](std::string_view) {});
   return missing;
 }
 
@@ -301,17 +343,19 @@ void SetRecapTeller(RecapTeller teller) { narration.teller = teller; }
 
 std::string SpokenText(std::string_view cp437) {
   std::string spoken;
+  const auto append = [&](std::string_view bytes) {
+    for (char ch : bytes) AppendUtf8Byte(spoken, ch);
+  };
   ForEachWord(
       Joined(cp437),
-      [&](std::string_view word) {
-        const auto found = narration.spokenWords.find(word);
-        if (found != narration.spokenWords.end()) {
-          spoken += found->second;  // UTF-8 already
+      [&](const std::string_view* spokenForm, std::string_view written) {
+        if (spokenForm) {
+          spoken += *spokenForm;  // UTF-8 already
         } else {
-          for (char ch : word) AppendUtf8Byte(spoken, ch);
+          append(written);
         }
       },
-      [&](char ch) { AppendUtf8Byte(spoken, ch); });
+      append);
   return spoken;
 }
 
@@ -333,6 +377,8 @@ void NoteDrawnText(int x, int y, std::string_view text, bool erasing) {
   }
   Add({true, x, y, SpokenText(text), narration.asking > 0});
 }
+
+void TellScreenAgain() { narration.rowsKnown = false; }
 
 void ForgetDrawnTexts() {
   narration.shownTexts.clear();

@@ -16,6 +16,9 @@ namespace platform {
 void NoteDrawnText(int x, int y, std::string_view text, bool erasing);
 // The picture was cleared: every text drawn from now on is new.
 void ForgetDrawnTexts();
+// The text screen's menu is current again (a program's top menu after one of its own):
+// the screen is told whole at the next tell.
+void TellScreenAgain();
 // A description in UTF-8, told after the texts drawn before it.
 void Describe(std::string_view utf8);
 

@@ -6,6 +6,7 @@
 #include "platform/halt.h"
 #include "platform/poll_device.h"
 #include "platform/random.h"
+#include "screen/spoken_words.h"
 #include "settings.h"
 #include "shell/shell.h"
 
@@ -20,6 +21,7 @@ void ExplainMissingMouse() {
 
 void VyxMain() {
   game = GameState{};  // one test process runs many programs
+  platform::SetSpokenWords(VyxSpokenWords());
   Randomize();
   LoadSettings();
   CopySettingsIn(gameSettings, game);

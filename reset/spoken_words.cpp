@@ -5,18 +5,9 @@ namespace {
 // Every word of ZORDAN's texts, as written and as spoken (two words together where one
 // alone would be spoken in the wrong case); a new text's words go here.
 constexpr platform::SpokenWord kWords[] = {
-    {"Czy", "Czy"},
-    {"GRA", "GRA"},
-    {"Koniec", "Koniec"},
-    {"N", "N"},
-    {"SETUP", "SETUP"},
-    {"T", "T"},
-    {"chcesz", "chcesz"},
-    {"na", "na"},
-    {"napewno", "na pewno"},
-    {"nowo", "nowo"},
-    {"pli", "plik"},
-    {"programu", "programu"},
+    {"Czy", "Czy"},           {"GRA", "GRA"},   {"Koniec", "Koniec"}, {"N", "N"},
+    {"SETUP", "SETUP"},       {"T", "T"},       {"chcesz", "chcesz"}, {"na", "na"},
+    {"napewno", "na pewno"},  {"nowo", "nowo"}, {"pli", "plik"},      {"programu", "programu"},
     {"utworzyc", "utworzyć"},
 
 };

@@ -140,7 +140,7 @@ void ForEachWord(std::string_view text, Word word, Other other) {
       continue;
     }
     if (i + 2 < pieces.size() && pieces[i + 1].text == " " && pieces[i + 2].word) {
-      const std::string_view pair(pieces[i].text.data(), pieces[i + 2].text.data() + pieces[i + 2].text.size());
+      const std::string_view pair(pieces[i].text.data(), pieces[i].text.size() + 1 + pieces[i + 2].text.size());
       if (const auto found = table.find(pair); found != table.end()) {
         word(&found->second, pair);
         i += 2;

@@ -11,12 +11,9 @@ TEST(Descriptions, RedBallsAndMoneyAreDeclinedByTheirNumber) {
     const char* redBalls;
     const char* money;
   } cases[] = {
-      {0, "nie ma już czerwonych kul", "0 złotych"},
-      {1, "została 1 czerwona kula", "1 złoty"},
-      {2, "zostały 2 czerwone kule", "2 złote"},
-      {5, "zostało 5 czerwonych kul", "5 złotych"},
-      {12, "zostało 12 czerwonych kul", "12 złotych"},
-      {22, "zostały 22 czerwone kule", "22 złote"},
+      {0, "nie ma już czerwonych kul", "0 złotych"},      {1, "została 1 czerwona kula", "1 złoty"},
+      {2, "zostały 2 czerwone kule", "2 złote"},          {5, "zostało 5 czerwonych kul", "5 złotych"},
+      {12, "zostało 12 czerwonych kul", "12 złotych"},    {22, "zostały 22 czerwone kule", "22 złote"},
       {114, "zostało 114 czerwonych kul", "114 złotych"},
   };
   for (const auto& c : cases) {

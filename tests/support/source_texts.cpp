@@ -83,7 +83,7 @@ std::vector<std::string> ProgramTexts(std::string_view folder, const std::vector
 }
 
 std::string WordsWithoutSpokenForm(std::string_view folder, const std::vector<std::string>& spokenAlready,
-                                             std::span<const platform::SpokenWord> table) {
+                                   std::span<const platform::SpokenWord> table) {
   platform::SetSpokenWords(table);
   std::set<std::string> missing;
   for (const auto& text : ProgramTexts(folder, spokenAlready))

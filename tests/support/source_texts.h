@@ -16,4 +16,4 @@ std::vector<std::string> ProgramTexts(std::string_view folder, const std::vector
 // The words of those texts that `table` has no spoken form for, one blank apart (""
 // when there is none), with the table set for the run.
 std::string WordsWithoutSpokenForm(std::string_view folder, const std::vector<std::string>& spokenAlready,
-                                             std::span<const platform::SpokenWord> table);
+                                   std::span<const platform::SpokenWord> table);

@@ -55,7 +55,9 @@ std::vector<Texts> Words(const Texts& texts) {
 }
 
 // Texts that may come again within a word: a letter typed, a guess row repeated by a player.
-bool MayRepeat(const std::string& text) { return text.size() == 1 || text.find(" na miejscu") != std::string::npos; }
+bool MayRepeat(const std::string& text) {
+  return text.size() == 1 || text.find(" na miejscu") != std::string::npos;
+}
 
 TEST(TournamentNarration, LabelsOnceEachEventOnceAClosingSummary) {
   TestFolder folder{kGameFiles};
@@ -74,18 +76,20 @@ TEST(TournamentNarration, LabelsOnceEachEventOnceAClosingSummary) {
     EXPECT_EQ(std::count_if(told.begin(), told.end(),
                             [](const std::string& t) { return t.find("numer") != std::string::npos; }),
               0);
-    EXPECT_EQ(std::count_if(told.begin(), told.end(), [](const std::string& t) { return t.starts_with("Teraz gra"); }),
-              0);
-    EXPECT_EQ(std::count_if(told.begin(), told.end(), [](const std::string& t) { return t.starts_with("Próba 1,"); }),
-              1);
+    EXPECT_EQ(
+        std::count_if(told.begin(), told.end(), [](const std::string& t) { return t.starts_with("Teraz gra"); }),
+        0);
+    EXPECT_EQ(
+        std::count_if(told.begin(), told.end(), [](const std::string& t) { return t.starts_with("Próba 1,"); }),
+        1);
     for (auto text = told.begin(); text != told.end(); ++text) {
       if (!MayRepeat(*text)) {
         EXPECT_EQ(std::count(text + 1, told.end(), *text), 0) << *text;
       }
     }
   }
-  const std::string summary = "Koniec turnieju. Ala: " + std::to_string(game.money1) + " złotych, Komputer: " +
-                              std::to_string(game.money2) + " złotych. Wygrywa " +
+  const std::string summary = "Koniec turnieju. Ala: " + std::to_string(game.money1) +
+                              " złotych, Komputer: " + std::to_string(game.money2) + " złotych. Wygrywa " +
                               (game.money1 > game.money2 ? "Ala" : "Komputer") + ".";
   ASSERT_GE(texts.size(), 2u);
   EXPECT_EQ(texts[texts.size() - 2], summary);

@@ -223,6 +223,7 @@ function makeHost(name, files) {
     },
     setCursorVisible(visible) { canvas.style.cursor = visible ? "default" : "none"; },
     narrate(text, assertive) { narration.say(text, assertive); },
+    recap(text) { narration.recap(text); },
     toggleFullscreen,
     // The program waits up to `ms`; input ends the wait at once.
     waitForInput(ms, wake) {

@@ -52,6 +52,10 @@ struct NarrationState {
 
 NarrationState narration;
 
+// The marker before a menu's entry: where it starts is said after the menu.
+constexpr char kMenuMarker = '\xAF';
+constexpr char kMenuMarkerSpoken[] = "Wskaźnik: ";
+
 // The check mark beside the option in force, said as a word.
 constexpr uint8_t kCheckMark = 0xFB;
 constexpr char kCheckMarkSpoken[] = "zaznaczone";
@@ -253,12 +257,27 @@ void TellTextScreen() {
   const TextScreen& screen = Text();
   const uint32_t erased = TakeErasedRows();
   if (narration.rowsKnown && screen.version == narration.toldVersion && erased == 0) return;
+  int rowsTold = 0, markerRow = -1;
   for (int row = 0; row < kTextRows; ++row) {
     std::string now = RowBytes(screen, row);
     const std::string before = narration.rowsKnown ? narration.toldRows[row] : std::string(kTextColumns, ' ');
     const bool rowErased = (erased >> row & 1u) != 0;
+    const size_t pending = narration.pending.size();
     if (now != before || rowErased) TellRowChanges(row, before, now, rowErased, narration.textQuestion);
+    if (narration.pending.size() > pending) {
+      ++rowsTold;
+      const bool markerMoved = !rowErased && Blanked(before) == Blanked(now);
+      if (now.find(kMenuMarker) != std::string::npos && !markerMoved) markerRow = row;
+    }
     narration.toldRows[row] = std::move(now);
+  }
+  // A menu that appears with its marker: which entry the marker is on (a moved marker
+  // tells its entry alone).
+  if (rowsTold > 1 && markerRow >= 0) {
+    std::string entry;
+    for (const auto& segment : Segments(narration.toldRows[markerRow]))
+      entry += (entry.empty() ? "" : " ") + SpokenSegment(markerRow, segment);
+    Add({false, 0, 0, kMenuMarkerSpoken + entry, narration.textQuestion});
   }
   narration.rowsKnown = true;
   narration.toldVersion = screen.version;

@@ -153,7 +153,7 @@ TEST(Narration, TheTextScreenIsToldByWhatChangedOnItsRowsEachChangedRowWhole) {
                   GotoXY(6, 7);
                   Write("Nie");
                   GotoXY(3, 6);
-                  Write('\xAF');  // the marker on the first entry
+                  Write('\xAF');  // the marker on the first entry: said after the screen
                   GotoXY(1, 10);
                   Write("Left            Right");
                   Delay(10);
@@ -183,8 +183,8 @@ TEST(Narration, TheTextScreenIsToldByWhatChangedOnItsRowsEachChangedRowWhole) {
                   Write("Koniec programu.");  // told when the program ends
                 },
                 false),
-            (Texts{"Pytanie", "Tak", "Nie", "Left", "Right", "Nie", "Left", "Other", "Poziom", "Poziom to: latwe",
-                   "Nie", "Nie", "Koniec programu."}));
+            (Texts{"Pytanie", "Tak", "Nie", "Left", "Right", "Wskaźnik: Tak", "Nie", "Left", "Other", "Poziom",
+                   "Poziom to: latwe", "Nie", "Nie", "Koniec programu."}));
 }
 
 // Only a line input is typing: there a grown text is told by what was added.

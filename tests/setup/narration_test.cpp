@@ -40,7 +40,7 @@ TEST(Narration, TheMainScreenIsReadFromTheMenuBarDownAndNotAgainForIdleKeys) {
 // The question and its answers at once; then each answer the marker moves onto.
 TEST(Narration, TheLeaveQuestionIsAssertiveTheMarkerReadsItsEntry) {
   const Heard heard = Narrated(std::string("w") + std::string(kDownKey) + std::string(kUpKey));
-  EXPECT_EQ(heard.assertive, (Texts{"Czy na pewno chcesz wyjść ?", "Tak", "Nie"}));
+  EXPECT_EQ(heard.assertive, (Texts{"Czy na pewno chcesz wyjść ?", "Tak", "Nie", "Wskaźnik: Tak"}));
   EXPECT_EQ(After(heard.polite, kMainScreen.size()), (Texts{"Nie", "Tak"}));
 }
 
@@ -48,7 +48,8 @@ TEST(Narration, TheOptionsMenuReadsItsPromptAndEntries) {
   const Heard heard = Narrated("o");
   EXPECT_EQ(After(heard.polite, kMainScreen.size()),
             (Texts{"Wybierz opcje:", "Sterowanie grą", "Zerowanie listy wyników", "Pokazanie notatki",
-                   "Utworzenie notatki", "Zapisanie ustawień setupu", "Pokazanie opcji", "Powrót"}));
+                   "Utworzenie notatki", "Zapisanie ustawień setupu", "Pokazanie opcji", "Powrót",
+                   "Wskaźnik: Sterowanie grą"}));
 }
 
 Texts Joined(std::initializer_list<Texts> parts) {
@@ -57,8 +58,8 @@ Texts Joined(std::initializer_list<Texts> parts) {
   return all;
 }
 
-const Texts kPlayMenu = {"Co chcesz ustawić ?:", "Ilość graczy", "Poziom trudności",
-                         "Pokaż ustawienia",     "IQ komputera", "Powrót"};
+const Texts kPlayMenu = {"Co chcesz ustawić ?:", "Ilość graczy", "Poziom trudności",      "Pokaż ustawienia",
+                         "IQ komputera",         "Powrót",       "Wskaźnik: Ilość graczy"};
 
 // The summary's rows replace the menu's entries: each is told whole, not what it adds
 // to the entry it was drawn over ("Poziom trudnosci" ... "to: wyrazy latwe").
@@ -74,11 +75,12 @@ TEST(Narration, ThePlaySettingsSummaryIsToldWholeThenTheScreenAgain) {
 // A value list drawn over its menu: its "Powrot" on the row of the menu's "Powrot" is told too.
 TEST(Narration, AValueListIsToldWholeWhenItAppears) {
   const std::string keys = "u" + std::string(kDownKey) + "\r\x1b";
-  EXPECT_EQ(After(Narrated(keys).polite, kMainScreen.size()),
-            Joined({kPlayMenu,
-                    {"Poziom trudności", "Jak chcesz grać ?:", "Wyrazy łatwe", "Wyrazy trudne",
-                     "Wyrazy łatwe+trudne", "Wyrazy nieokreślone (litery losowane)", "Powrót"},
-                    kMainScreen}));
+  EXPECT_EQ(
+      After(Narrated(keys).polite, kMainScreen.size()),
+      Joined({kPlayMenu,
+              {"Poziom trudności", "Jak chcesz grać ?:", "Wyrazy łatwe", "Wyrazy trudne", "Wyrazy łatwe+trudne",
+               "Wyrazy nieokreślone (litery losowane)", "Powrót", "Wskaźnik: Wyrazy łatwe"},
+              kMainScreen}));
 }
 
 TEST(Narration, AnInstructionsPageIsReadLineByLine) {

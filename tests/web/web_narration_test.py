@@ -109,7 +109,7 @@ class NarrationInThePage(WebTest):
         self.assertEqual(texts[start:start + 4], SETUP_BAR)
         # A menu and back: the screen is told again; the repeat key tells it as it stands.
         self.page.press("u")
-        self.wait_for_texts("polite", ["Powrót"])
+        self.wait_for_texts("polite", ["Powrót", "Wskaźnik: Ilość graczy"])
         self.page.press("Escape")
         self.wait_for_texts("polite", SETUP_SCREEN)
         self.page.press("F2")

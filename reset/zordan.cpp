@@ -8,9 +8,11 @@
 #include "platform/keyboard.h"
 #include "platform/narration.h"
 #include "settings.h"
+#include "spoken_words.h"
 
 void ZordanMain() {
   platform::LockGameFolder("ZORDAN");
+  platform::SetSpokenWords(ZordanSpokenWords());
   // The existing file is never read: whatever state it is in, it can be replaced.
   std::memset(static_cast<void*>(&gameSettings), 0, sizeof gameSettings);
   ClrScr();

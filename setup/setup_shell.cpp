@@ -8,11 +8,13 @@
 #include "platform/folder_lock.h"
 #include "platform/halt.h"
 #include "platform/keyboard.h"
+#include "platform/narration.h"
 #include "platform/poll_device.h"
 #include "play_settings.h"
 #include "settings.h"
 #include "setup_screen.h"
 #include "setup_state.h"
+#include "spoken_words.h"
 
 namespace {
 
@@ -76,6 +78,7 @@ MenuProcedure PollMenuBar() {
 void RunSetup() {
   setupState = SetupState{};
   platform::LockGameFolder("SETUP");
+  platform::SetSpokenWords(SetupSpokenWords());
   // The window's close button leaves as a confirmed exit does: SETUP.GRA is
   // written only by the save entry, so nothing unsaved is written behind the player.
   SetCloseHandler([] { Halt(0); });
@@ -107,6 +110,7 @@ void SetupMainLoop() {
       menu = PollMenuBar();
     }
     menu();
+    platform::TellScreenAgain();  // back at the menu bar
   }
 }
 

@@ -1,6 +1,7 @@
 #include "console.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "device.h"
 #include "halt.h"
@@ -16,11 +17,14 @@ uint8_t startColours = kStartForeground | kStartBackground;
 int left = 0, top = 0, right = kTextColumns - 1, bottom = kTextRows - 1;
 // The line typed before, which Ctrl-D and Ctrl-F bring back.
 std::string previousLine;
+uint32_t erasedRows = 0;
+bool lineInput = false;
 
 // A new version tells the backend to draw the screen again.
 void MarkScreenChanged() { ++screen.version; }
 
 void BlankRow(int row) {
+  erasedRows |= 1u << row;
   for (int x = left; x <= right; ++x) screen.cells[row][x] = TextCell{' ', attr, startColours};
 }
 
@@ -51,12 +55,15 @@ void PutByte(uint8_t ch) {
     case 13:
       screen.cursorX = left;
       return;
-    default:
-      screen.cells[screen.cursorY][screen.cursorX] = TextCell{ch, attr, startColours};
+    default: {
+      auto& cell = screen.cells[screen.cursorY][screen.cursorX];
+      if (ch == ' ' && cell.ch > ' ' && cell.ch < 0x7F) erasedRows |= 1u << screen.cursorY;
+      cell = TextCell{ch, attr, startColours};
       if (++screen.cursorX > right) {
         screen.cursorX = left;
         NewLine();
       }
+    }
   }
 }
 
@@ -71,8 +78,14 @@ void ResetConsole() {
   right = kTextColumns - 1;
   bottom = kTextRows - 1;
   previousLine.clear();
+  lineInput = false;
   BlankTextScreen();
+  erasedRows = 0;
 }
+
+uint32_t TakeErasedRows() { return std::exchange(erasedRows, 0u); }
+
+bool LineInputActive() { return lineInput; }
 
 void BlankTextScreen() {
   for (auto& row : screen.cells)
@@ -147,6 +160,10 @@ std::string Str(long value) { return std::to_string(value); }
 void ReadLn(String255& line) {
   constexpr size_t kMaxLine = 126;
   std::string typed;
+  lineInput = true;
+  struct LineInputEnd {
+    ~LineInputEnd() { lineInput = false; }
+  } lineInputEnd;
   auto echo = [](std::string_view s) { Write(s); };
   auto rubOut = [&] {
     if (typed.empty()) return;

@@ -36,6 +36,12 @@ void ResetConsole();  // fresh screen in the start colours, full window, cursor 
 // colours and the window stay as the program left them.
 void BlankTextScreen();
 
+// For the narration: the rows where text was blanked since the last call (ClrScr, or
+// blanks written over a word, as a menu is cleared before the next one), one bit a row.
+uint32_t TakeErasedRows();
+// Whether ReadLn is taking a line: only there is a row's growth typing.
+bool LineInputActive();
+
 }  // namespace platform
 
 void ClrScr();

@@ -49,6 +49,8 @@ class Device {
   // A text for a listener (UTF-8), in the order shown; `assertive` when it asks a
   // question that waits for an answer. Only a backend with a screen reader speaks it.
   virtual void Narrate(std::string_view, bool /*assertive*/) {}
+  // What the listener's repeat key tells now (UTF-8 lines), handed when it changes.
+  virtual void Recap(std::string_view) {}
 
   // The program ends with an error line (called before Shutdown): a device whose
   // screen goes away at Shutdown (a window) keeps the line shown until the player

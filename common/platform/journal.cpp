@@ -117,6 +117,7 @@ class JournalDevice final : public Device {
   uint64_t ClockSeed() override { return inner->ClockSeed(); }
   void TextWritten(std::string_view text) override { inner->TextWritten(text); }
   void Narrate(std::string_view text, bool assertive) override;
+  void Recap(std::string_view text) override;
   void KeepErrorShown() override { inner->KeepErrorShown(); }
   void Shutdown() override { inner->Shutdown(); }
   bool ConsoleTextOnStdout() const override { return inner->ConsoleTextOnStdout(); }
@@ -286,6 +287,10 @@ PointerState JournalDevice::Pointer() {
 // Texts shown while playing back were told when they were first shown.
 void JournalDevice::Narrate(std::string_view text, bool assertive) {
   if (!j.replaying) inner->Narrate(text, assertive);
+}
+
+void JournalDevice::Recap(std::string_view text) {
+  if (!j.replaying) inner->Recap(text);
 }
 
 void ResetJournal() {

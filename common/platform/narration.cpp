@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <array>
+#include <cctype>
 #include <string>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -43,9 +45,16 @@ struct NarrationState {
   bool rowsKnown = false;
   std::array<std::string, kTextRows> toldRows;  // the text screen as last told, raw bytes
   uint64_t toldVersion = 0;
+  std::unordered_map<std::string_view, std::string_view> spokenWords;
+  RecapTeller teller = nullptr;
+  std::string recap;  // as last handed to the device
 };
 
 NarrationState narration;
+
+// The marker before a menu's entry: where it starts is said after the menu.
+constexpr char kMenuMarker = '\xAF';
+constexpr char kMenuMarkerSpoken[] = "Wskaźnik: ";
 
 // The check mark beside the option in force, said as a word.
 constexpr uint8_t kCheckMark = 0xFB;
@@ -85,27 +94,93 @@ std::vector<std::string> Split(std::string_view text, size_t minBlanks) {
   return parts;
 }
 
-// "V y x", "1 9 9 6", "n r." : letters spaced for the picture, read as one word.
+bool IsLetter(char ch) { return std::isalpha(static_cast<unsigned char>(ch)) != 0; }
+
+// "V y x", "1 9 9 6", "C + +", "n r." : letters spaced for the picture, read as one
+// word; a dash stands between words (" - 0" is a score, not "-0").
 bool SpacedOut(const std::vector<std::string>& tokens) {
   if (tokens.size() < 2) return false;
   return std::all_of(tokens.begin(), tokens.end(), [](const std::string& token) {
-    return token.size() == 1 || (token.size() == 2 && token[1] == '.');
+    const auto ch = static_cast<unsigned char>(token[0]);
+    const bool spacedSign = std::isalnum(ch) || ch == '+' || ch == '*';
+    return (token.size() == 1 && spacedSign) || (token.size() == 2 && IsLetter(token[0]) && token[1] == '.');
   });
 }
 
-std::string ToUtf8(std::string_view cp437) {
-  std::string out;
-  for (char ch : cp437) {
-    const auto byte = static_cast<uint8_t>(ch);
-    if (byte < 0x80) {
-      out += ch;
-    } else if (byte == kCheckMark) {
-      out += kCheckMarkSpoken;
-    } else {
-      AppendUtf8(out, Cp437ToUnicode(byte));
+// A text's words (letters, a star between them as in "V*x") and the bytes between them.
+struct Piece {
+  bool word = false;
+  std::string_view text;
+};
+
+std::vector<Piece> Pieces(std::string_view text) {
+  std::vector<Piece> pieces;
+  size_t pos = 0;
+  while (pos < text.size()) {
+    size_t end = pos + 1;
+    const bool word = IsLetter(text[pos]);
+    if (word) {
+      while (end < text.size() &&
+             (IsLetter(text[end]) || (text[end] == '*' && end + 1 < text.size() && IsLetter(text[end + 1]))))
+        ++end;
     }
+    pieces.push_back({word, text.substr(pos, end - pos)});
+    pos = end;
   }
-  return out;
+  return pieces;
+}
+
+// Calls `word` with each word's spoken form (nullptr when the table lacks it) and the
+// word as written, `other` for the bytes between words. Two words with one blank
+// between them are one entry where the table has them together ("czerwona kule"):
+// one of them alone would be spoken in the wrong case.
+template <class Word, class Other>
+void ForEachWord(std::string_view text, Word word, Other other) {
+  const auto pieces = Pieces(text);
+  const auto& table = narration.spokenWords;
+  for (size_t i = 0; i < pieces.size(); ++i) {
+    if (!pieces[i].word) {
+      other(pieces[i].text);
+      continue;
+    }
+    if (i + 2 < pieces.size() && pieces[i + 1].text == " " && pieces[i + 2].word) {
+      const std::string_view pair(pieces[i].text.data(), pieces[i].text.size() + 1 + pieces[i + 2].text.size());
+      if (const auto found = table.find(pair); found != table.end()) {
+        word(&found->second, pair);
+        i += 2;
+        continue;
+      }
+    }
+    const auto found = table.find(pieces[i].text);
+    word(found != table.end() ? &found->second : nullptr, pieces[i].text);
+  }
+}
+
+// The words joined as a listener hears them, still in code page 437.
+std::string Joined(std::string_view cp437) {
+  std::string spoken;
+  for (const auto& group : Split(Blanked(cp437), 2)) {
+    const auto tokens = Split(group, 1);
+    std::string words;
+    for (const auto& token : tokens) {
+      if (!words.empty() && !SpacedOut(tokens)) words += ' ';
+      words += token;
+    }
+    if (!spoken.empty()) spoken += ' ';
+    spoken += words;
+  }
+  return spoken;
+}
+
+void AppendUtf8Byte(std::string& out, char ch) {
+  const auto byte = static_cast<uint8_t>(ch);
+  if (byte < 0x80) {
+    out += ch;
+  } else if (byte == kCheckMark) {
+    out += kCheckMarkSpoken;
+  } else {
+    AppendUtf8(out, Cp437ToUnicode(byte));
+  }
 }
 
 void Add(Item item) {
@@ -137,19 +212,38 @@ std::string RowBytes(const TextScreen& screen, int row) {
   return bytes;
 }
 
-// What changed on one row since it was told: new texts whole, a text grown at its
-// end (typing) by what was added; a row whose words stay but gains a glyph (the
-// menu marker moving onto it) is read again.
-void TellRowChanges(const std::string& before, const std::string& now, bool assertive) {
-  const auto old = Segments(before);
-  const auto fresh = Segments(now);
+// A segment as heard; a hot letter, its word's first letter in a colour of its own
+// (SETUP's menu bar), is said before the word as a menu of letters says it: "O - Opcje".
+std::string SpokenSegment(int row, const Segment& segment) {
+  const auto& cells = Text().cells[row];
+  const int at = segment.column;
+  const bool hot = at + 1 < kTextColumns && IsLetter(static_cast<char>(cells[at].ch)) &&
+                   IsLetter(static_cast<char>(cells[at + 1].ch)) &&
+                   (cells[at].attr & 0x0F) != (cells[at + 1].attr & 0x0F);
+  std::string spoken = SpokenText(segment.text);
+  return hot ? std::string(1, static_cast<char>(cells[at].ch)) + " - " + spoken : spoken;
+}
+
+void TellRow(int row, const std::string& bytes, bool assertive) {
+  for (const auto& segment : Segments(bytes)) Add({false, 0, 0, SpokenSegment(row, segment), assertive});
+}
+
+// What changed on one row since it was told: a changed row is read whole, and so is
+// a row drawn again after it was blanked (a menu that comes back) or one whose words
+// stay but gains a glyph (the menu marker moving onto it). Only in a line input is a
+// text grown at its end told by what was added: that is typing.
+void TellRowChanges(int row, const std::string& before, const std::string& now, bool erased, bool assertive) {
   const bool wordsSame = Blanked(before) == Blanked(now);
   if (wordsSame) {
-    if (GlyphCount(now) > GlyphCount(before))
-      for (const auto& segment : fresh) Add({false, 0, 0, SpokenText(segment.text), assertive});
+    if (erased || GlyphCount(now) > GlyphCount(before)) TellRow(row, now, assertive);
     return;
   }
-  for (const auto& segment : fresh) {
+  if (!LineInputActive()) {
+    TellRow(row, now, assertive);
+    return;
+  }
+  const auto old = Segments(before);
+  for (const auto& segment : Segments(now)) {
     const auto same =
         std::find_if(old.begin(), old.end(), [&](const Segment& o) { return o.column == segment.column; });
     if (same != old.end() && same->text == segment.text) continue;
@@ -161,12 +255,29 @@ void TellRowChanges(const std::string& before, const std::string& now, bool asse
 
 void TellTextScreen() {
   const TextScreen& screen = Text();
-  if (narration.rowsKnown && screen.version == narration.toldVersion) return;
+  const uint32_t erased = TakeErasedRows();
+  if (narration.rowsKnown && screen.version == narration.toldVersion && erased == 0) return;
+  int rowsTold = 0, markerRow = -1;
   for (int row = 0; row < kTextRows; ++row) {
     std::string now = RowBytes(screen, row);
     const std::string before = narration.rowsKnown ? narration.toldRows[row] : std::string(kTextColumns, ' ');
-    if (now != before) TellRowChanges(before, now, narration.textQuestion);
+    const bool rowErased = (erased >> row & 1u) != 0;
+    const size_t pending = narration.pending.size();
+    if (now != before || rowErased) TellRowChanges(row, before, now, rowErased, narration.textQuestion);
+    if (narration.pending.size() > pending) {
+      ++rowsTold;
+      const bool markerMoved = !rowErased && Blanked(before) == Blanked(now);
+      if (now.find(kMenuMarker) != std::string::npos && !markerMoved) markerRow = row;
+    }
     narration.toldRows[row] = std::move(now);
+  }
+  // A menu that appears with its marker: which entry the marker is on (a moved marker
+  // tells its entry alone).
+  if (rowsTold > 1 && markerRow >= 0) {
+    std::string entry;
+    for (const auto& segment : Segments(narration.toldRows[markerRow]))
+      entry += (entry.empty() ? "" : " ") + SpokenSegment(markerRow, segment);
+    Add({false, 0, 0, kMenuMarkerSpoken + entry, narration.textQuestion});
   }
   narration.rowsKnown = true;
   narration.toldVersion = screen.version;
@@ -201,21 +312,70 @@ std::vector<Item> InReadingOrder(std::vector<Item> items) {
   return lines;
 }
 
+// The screen as it stands: the text screen's rows, or the picture's texts by lines.
+std::string ScreenRecap() {
+  std::vector<std::string> lines;
+  if (!GraphicsActive()) {
+    for (int row = 0; row < kTextRows; ++row)
+      for (const auto& segment : Segments(RowBytes(Text(), row))) lines.push_back(SpokenSegment(row, segment));
+  } else {
+    std::vector<Item> items;
+    for (const auto& shown : narration.shownTexts)
+      items.push_back({true, shown.x, shown.y, SpokenText(shown.text)});
+    for (auto& item : InReadingOrder(std::move(items))) lines.push_back(std::move(item.text));
+  }
+  std::string recap;
+  for (const auto& line : lines) {
+    if (line.empty()) continue;
+    if (!recap.empty()) recap += '\n';
+    recap += line;
+  }
+  return recap;
+}
+
+void HandRecap(Device& device) {
+  std::string recap = GraphicsActive() && narration.teller ? narration.teller() : ScreenRecap();
+  if (recap == narration.recap) return;
+  narration.recap = std::move(recap);
+  device.Recap(narration.recap);
+}
+
 }  // namespace
+
+void SetSpokenWords(std::span<const SpokenWord> words) {
+  narration.spokenWords.clear();
+  for (const auto& word : words) narration.spokenWords.emplace(word.written, word.spoken);
+}
+
+std::vector<std::string> WordsWithoutSpokenForm(std::string_view cp437) {
+  std::vector<std::string> missing;
+  ForEachWord(
+      Joined(cp437),
+      [&](const std::string_view* spoken, std::string_view written) {
+        if (!spoken) missing.emplace_back(written);
+      },
+      [](std::string_view) {});
+  return missing;
+}
+
+void SetRecapTeller(RecapTeller teller) { narration.teller = teller; }
 
 std::string SpokenText(std::string_view cp437) {
   std::string spoken;
-  for (const auto& group : Split(Blanked(cp437), 2)) {
-    const auto tokens = Split(group, 1);
-    std::string words;
-    for (const auto& token : tokens) {
-      if (!words.empty() && !SpacedOut(tokens)) words += ' ';
-      words += token;
-    }
-    if (!spoken.empty()) spoken += ' ';
-    spoken += words;
-  }
-  return ToUtf8(spoken);
+  const auto append = [&](std::string_view bytes) {
+    for (char ch : bytes) AppendUtf8Byte(spoken, ch);
+  };
+  ForEachWord(
+      Joined(cp437),
+      [&](const std::string_view* spokenForm, std::string_view written) {
+        if (spokenForm) {
+          spoken += *spokenForm;  // UTF-8 already
+        } else {
+          append(written);
+        }
+      },
+      append);
+  return spoken;
 }
 
 void NoteDrawnText(int x, int y, std::string_view text, bool erasing) {
@@ -237,7 +397,12 @@ void NoteDrawnText(int x, int y, std::string_view text, bool erasing) {
   Add({true, x, y, SpokenText(text), narration.asking > 0});
 }
 
-void ForgetDrawnTexts() { narration.shownTexts.clear(); }
+void TellScreenAgain() { narration.rowsKnown = false; }
+
+void ForgetDrawnTexts() {
+  narration.shownTexts.clear();
+  narration.teller = nullptr;  // the picture it spoke for is gone
+}
 
 void Describe(std::string_view utf8) { Add({false, 0, 0, std::string(utf8), false}); }
 
@@ -265,6 +430,7 @@ void TellNarration() {
   narration.pending.clear();
   auto& device = CurrentDevice();
   for (const auto& item : items) device.Narrate(item.text, item.assertive);
+  HandRecap(device);
 }
 
 void ResetNarration() { narration = NarrationState{}; }

@@ -17,7 +17,7 @@ constexpr int kBallX = 430, kBallY = 120;
 void DrawNumber(int cell) {
   const int player = game.currentPlayer;
   game.drawnNumber = BoardNumbers(player)[cell];
-  DescribeDrawnNumber();
+  DescribeDrawnNumber(cell, CellsMissingForLine(BoardMarks(player), cell));
   AnimateBall(kBallX, kBallY);
   BoardMarks(player)[cell] = 1;
   HideMouseCursor();
@@ -30,7 +30,6 @@ void DrawNumber(int cell) {
 void DrawRedBall() {
   const int player = game.currentPlayer;
   game.drawnNumber = 0;
-  DescribeRedBall();
   AnimateBall(kBallX, kBallY);
   HideMouseCursor();
   SetColor(4);

@@ -1,7 +1,9 @@
 // A full row, column or diagonal: flashed, paid into the bonus, the bonus into money.
+#include <algorithm>
 #include <array>
 
 #include "numbers/draw_message.h"
+#include "numbers/draw_steps.h"
 #include "numbers/numbers.h"
 #include "platform/timing.h"
 #include "player_fields.h"
@@ -39,6 +41,8 @@ const BoardLine* FirstFullLine(const int16_t* marks) {
   return nullptr;
 }
 
+bool Crossed(const int16_t* marks, int cell, int crossedCell) { return cell == crossedCell || marks[cell] == 1; }
+
 void FlashLine(int player, const BoardLine& line) {
   for (int flash = 0; flash < 20; ++flash) {
     HideMouseCursor();
@@ -52,6 +56,16 @@ void FlashLine(int player, const BoardLine& line) {
   }
 }
 }  // namespace
+
+int CellsMissingForLine(const int16_t* marks, int crossedCell) {
+  int fewest = 5;
+  for (const auto& line : kLines) {
+    int missing = 0;
+    for (int cell : line.eraseOrder) missing += Crossed(marks, cell, crossedCell) ? 0 : 1;
+    fewest = std::min(fewest, missing);
+  }
+  return fewest;
+}
 
 bool CheckFullLine() {
   const int player = game.currentPlayer;

@@ -78,6 +78,8 @@ void DrawInfoPanel(int x, int y) {
   Line(x + 300, y + 5, x + 300, y + 100);
   Line(x + 5, y + 100, x + 395, y + 100);
   Line(x + 5, y + 62, x + 395, y + 62);
+  // Said by the turn's description and the word's banner.
+  const platform::UntoldDrawing toldElsewhere;
   OutTextXY(x + 10, y + 105, "Teraz gra ");
   OutTextXY(x + 10, y + 125, "Haslo numer ");
 }

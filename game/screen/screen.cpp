@@ -1,7 +1,9 @@
 // The whole game screen, drawn afresh at the start of every word, and the two text presets.
 #include "screen/screen.h"
 
+#include "game_state.h"
 #include "platform/graphics.h"
+#include "platform/narration.h"
 #include "screen/descriptions.h"
 
 using platform::kDefaultFont;
@@ -9,6 +11,9 @@ using platform::kDefaultFont;
 void DrawGameScreen() {
   ResetDescriptions();
   ClearDevice();
+  platform::SetRecapTeller(TournamentRecap);
+  // The screen's fixed labels are told in a tournament's first word only.
+  const platform::UntoldDrawing toldOnce(game.wordNumber > 1);
   SetBkColor(0);
   DrawGrid(20, 20);
   DrawGrid(470, 20);

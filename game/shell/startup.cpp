@@ -8,6 +8,7 @@
 #include "platform/journal.h"
 #include "platform/poll_device.h"
 #include "platform/random.h"
+#include "screen/spoken_words.h"
 #include "settings.h"
 #include "shell/shell.h"
 #include "shell/tournament_journal.h"
@@ -24,6 +25,7 @@ void ExplainMissingMouse() {
 void VyxMain() {
   game = GameState{};  // one test process runs many programs
   platform::LockGameFolder("Vyx");
+  platform::SetSpokenWords(VyxSpokenWords());
   Randomize();
   LoadSettings();
   CopySettingsIn(gameSettings, game);

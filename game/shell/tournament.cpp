@@ -4,6 +4,7 @@
 #include "platform/console.h"
 #include "platform/graphics.h"
 #include "platform/journal.h"
+#include "platform/narration.h"
 #include "screen/mouse_cursor.h"
 #include "screen/screen.h"
 #include "shell/shell.h"
@@ -44,8 +45,11 @@ void SetUpWord() {
 
 void DrawWordScreen() {
   DrawGameScreen();  // leaves font 0, size 1, white
+  // The names head the table's rows, told with its headings; the banner said the number.
+  const platform::UntoldDrawing namesToldOnce(game.wordNumber > 1);
   OutTextXY(30, 340, game.playerName1);
   OutTextXY(30, 377, game.playerName2);
+  const platform::UntoldDrawing numberTold;
   OutTextXY(125, 425, Str(game.wordNumber));
 }
 

@@ -7,6 +7,7 @@
 #include "platform/keyboard.h"
 #include "platform/random.h"
 #include "player_fields.h"
+#include "screen/descriptions.h"
 #include "screen/mouse_cursor.h"
 #include "shell/tournament_result.h"
 #include "shell/tournament_steps.h"
@@ -72,6 +73,7 @@ bool EnterScoreList() {
 }
 
 bool ShowTournamentResult() {
+  DescribeTournamentEnd();
   SetEntrant(game.money1 > game.money2 ? 1 : 2);
   if (game.money1 == game.money2) ResolveTie();
   HideMouseCursor();

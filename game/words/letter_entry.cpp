@@ -74,6 +74,8 @@ bool EnterGuess() {
       --entered;
     } else if (key == kEnter && entered == kLettersToEnter) {
       return true;
+    } else if (key == kEnter) {
+      DescribeTooFewLetters(entered);
     }
   }
 }

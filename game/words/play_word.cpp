@@ -31,6 +31,7 @@ void StartTurn() {
   SetLetterStyle();
   DrawLetter(StripLetterX(0), kStripLetterY, game.secretWord[0]);
   DescribeTurn();
+  DescribeGuessStart((game.rowY - (kLastRowY - 4 * kCell)) / kCell + 1, game.lastChance == 1);
 }
 
 bool GuessIsRight() {
@@ -78,13 +79,14 @@ void GiveLastChance() {
   game.rowY = kLastRowY;
   game.lastChance = 1;
   ShowWordMessage(kMessageY, WithName("Teraz bedzie gral "));
+  NoteTurnShown();
   Delay(3000);
   ClearWordMessage();
 }
 
 WordOutcome PlayWord() {
   ShowWordMessage(kMessageY, WithName("Haslo rozpoczyna "));
-  DescribeGivenLetter();  // once: every turn of the word draws it again
+  DescribeWordStart();  // once: every turn of the word draws the given letter again
   Delay(2000);
   ClearWordMessage();
   if (UsesMouse(game.controlMode)) {

@@ -16,9 +16,10 @@ using Told = platform::HeadlessDevice::Told;
 using Texts = std::vector<std::string>;
 
 // The body runs with graphics started (or on the text screen); Delay is a poll.
-std::vector<Told> Narrated(const std::function<void()>& body, bool graphics = true) {
+std::vector<Told> Narrated(const std::function<void()>& body, bool graphics = true,
+                           const platform::Script& keys = {}) {
   TestFolder folder(kGraphicsFiles);
-  platform::HeadlessDevice device;
+  platform::HeadlessDevice device(keys);
   const auto program = [&] {
     if (graphics) {
       int16_t driver = 0, mode = 0;
@@ -30,9 +31,10 @@ std::vector<Told> Narrated(const std::function<void()>& body, bool graphics = tr
   return device.Narrated();
 }
 
-std::vector<std::string> NarratedTexts(const std::function<void()>& body, bool graphics = true) {
+std::vector<std::string> NarratedTexts(const std::function<void()>& body, bool graphics = true,
+                                       const platform::Script& keys = {}) {
   std::vector<std::string> texts;
-  for (const auto& told : Narrated(body, graphics)) texts.push_back(told.text);
+  for (const auto& told : Narrated(body, graphics, keys)) texts.push_back(told.text);
   return texts;
 }
 
@@ -54,6 +56,9 @@ TEST(SpokenText, TheWordsAsAListenerHearsThem) {
       {"Caf\x82", "Caf\xC3\xA9"},                    // a code page letter as UTF-8
       {"A - Latwe   \xFB", "A - Latwe zaznaczone"},  // the option in force
       {"\xB1\xB1\xB1", ""},
+      {" - 0", "- 0"},  // a score of the list, not a negative
+      {"Ktos - 7", "Ktos - 7"},
+      {"V * x", "V*x"},
   };
   for (const auto& c : cases) EXPECT_EQ(platform::SpokenText(c.drawn), c.spoken) << c.drawn;
 }
@@ -138,7 +143,7 @@ TEST(Narration, AQuestionIsAssertiveOnBothScreens) {
   }
 }
 
-TEST(Narration, TheTextScreenIsToldByWhatChangedOnItsRows) {
+TEST(Narration, TheTextScreenIsToldByWhatChangedOnItsRowsEachChangedRowWhole) {
   EXPECT_EQ(NarratedTexts(
                 [] {
                   GotoXY(6, 4);
@@ -148,7 +153,7 @@ TEST(Narration, TheTextScreenIsToldByWhatChangedOnItsRows) {
                   GotoXY(6, 7);
                   Write("Nie");
                   GotoXY(3, 6);
-                  Write('\xAF');  // the marker on the first entry
+                  Write('\xAF');  // the marker on the first entry: said after the screen
                   GotoXY(1, 10);
                   Write("Left            Right");
                   Delay(10);
@@ -157,19 +162,43 @@ TEST(Narration, TheTextScreenIsToldByWhatChangedOnItsRows) {
                   GotoXY(3, 7);
                   Write('\xAF');  // moved down: the entry is read
                   GotoXY(1, 10);
-                  Write("Left            Other");  // only the changed part
+                  Write("Left            Other");  // the row whole
+                  GotoXY(1, 12);
+                  Write("Poziom");
                   Delay(10);
                   GotoXY(1, 12);
-                  Write("Al");
+                  Write("Poziom to: latwe");  // a summary over a menu entry: whole
                   Delay(10);
-                  Write("a");  // typing: only what was added
+                  GotoXY(1, 7);
+                  Write("      ");  // the menu cleared ...
+                  GotoXY(6, 7);
+                  Write("Nie");  // ... and drawn again as it was: read again
+                  Delay(10);
+                  ClrScr();
+                  GotoXY(6, 7);
+                  Write("Nie");  // the same after a cleared screen
                   Delay(10);
                   ClrScr();
                   GotoXY(1, 1);
                   Write("Koniec programu.");  // told when the program ends
                 },
                 false),
-            (Texts{"Pytanie", "Tak", "Nie", "Left", "Right", "Nie", "Other", "Al", "a", "Koniec programu."}));
+            (Texts{"Pytanie", "Tak", "Nie", "Left", "Right", "Wskaźnik: Tak", "Nie", "Left", "Other", "Poziom",
+                   "Poziom to: latwe", "Nie", "Nie", "Koniec programu."}));
+}
+
+// Only a line input is typing: there a grown text is told by what was added.
+TEST(Narration, TypingInALineInputIsToldByTheLettersAdded) {
+  EXPECT_EQ(NarratedTexts(
+                [] {
+                  GotoXY(1, 5);
+                  Write("Imie:");
+                  GotoXY(1, 6);
+                  String255 line;
+                  ReadLn(line);
+                },
+                false, platform::Script().Keys("Ala\b\r")),
+            (Texts{"Imie:", "A", "l", "a", "Al"}));
 }
 
 TEST(Narration, TheTextScreenIsReadAfreshAfterGraphics) {

@@ -108,7 +108,8 @@ TEST(Zordan, TellsTheQuestionAssertivelyThenTheGoodbye) {
   EXPECT_EQ(RunHeadless(device, ZordanMain).exitCode, 0);
   const auto& told = device.Narrated();
   ASSERT_EQ(told.size(), 2u);
-  EXPECT_EQ(told[0].text, kQuestion);
+  // Spoken in Polish with its diacritics, the program's own misspelling ("pli") made whole.
+  EXPECT_EQ(told[0].text, "Czy na pewno chcesz utworzyć plik SETUP.GRA na nowo ? [T\\N]:");
   EXPECT_TRUE(told[0].assertive);
   EXPECT_EQ(told[1].text, kGoodbye);
   EXPECT_FALSE(told[1].assertive);

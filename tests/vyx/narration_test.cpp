@@ -19,9 +19,9 @@ Texts Told(const platform::HeadlessDevice& device) {
   return texts;
 }
 
-const Texts kCredits = {"Ilmar Bodrun", "Prezentuje", "Gre", "Vyx", "1996", "C++", "20"};
-const Texts kMainMenu = {"Vyx",          "Autor: Ilmar Bodrun", "A - Start", "B - Ustawienia", "C - Lista wynikow",
-                         "ESC - Wyjscie"};
+const Texts kCredits = {"Ilmar Bodrun", "Prezentuje", "Grę", "Vyx", "1996", "C++", "20"};
+const Texts kMainMenu = {"Vyx",          "Autor: Ilmar Bodrun", "A - Start", "B - Ustawienia", "C - Lista wyników",
+                         "ESC - Wyjście"};
 
 Texts Joined(std::initializer_list<Texts> parts) {
   Texts all;
@@ -45,20 +45,39 @@ TEST(Narration, ASkippedTitleToldOnlyTheMenu) {
 TEST(Narration, TheScoreListByLinesAndTheMenuAgainAfterIt) {
   VyxRun run;
   run.Stop(SkipTitle().After(200).Key('c').After(500).Key(' '), 500);
-  const Texts scores = {"Lista wynikow", "Ktos - 3000", "Ktos - 2000",
+  const Texts scores = {"Lista wyników", "Ktos - 3000", "Ktos - 2000",
                         "Ktos - 1500",   "Ktos - 1300", "Ktos - 1100"};
   EXPECT_EQ(Told(run.Device()), Joined({kMainMenu, scores, kMainMenu}));
 }
 
-// The settings menu, a text screen: the option in force is said after its entry.
-TEST(Narration, TheSettingsMenuSaysWhichOptionIsInForce) {
+// Scores of one digit, as a cleared list holds them: a score, not a negative number.
+TEST(Narration, ScoresOfOneDigitAreToldAsScores) {
+  GameSettings record = RecordWithControlMode(0);
+  const int16_t scores[] = {9, 5, 1, 0, 0};
+  for (int place = 0; place < 5; ++place) record.scores[place].score = scores[place];
+  VyxRun run(record);
+  run.Stop(SkipTitle().After(200).Key('c').After(500).Key(' '), 500);
+  const Texts list = {"Lista wyników", "Ktos - 9", "Ktos - 5", "Ktos - 1", "Ktos - 0", "Ktos - 0"};
+  EXPECT_EQ(Told(run.Device()), Joined({kMainMenu, list, kMainMenu}));
+}
+
+// The settings menu, a text screen: the option in force is said after its entry; each
+// menu is told whole when it appears and when it comes back, rows it shares with the
+// one before ("ESC - Powrot") too.
+TEST(Narration, TheSettingsMenusAreToldWholeTheOptionInForceSaid) {
   VyxRun run;
-  run.Stop(SkipTitle().After(200).Key('b').After(300).Key('a').After(300).Key('b').After(300).Key('a'), 500);
+  run.Stop(
+      SkipTitle().After(200).Key('b').After(300).Key('a').After(300).Key('b').After(300).Key('b').After(300).Key(
+          27),
+      500);
   const Texts told = Told(run.Device());
-  const Texts levels = {"Jakie maja byc hasla ?:", "A - Latwe",        "B - Trudne",  "zaznaczone",
-                        "C - Latwe+trudne",        "D - Nieokreslone", "ESC - Powrot"};
-  ASSERT_GE(told.size(), levels.size());
-  EXPECT_EQ(Texts(told.end() - static_cast<long>(levels.size()), told.end()), levels);
+  const Texts top = {"Co chcesz ustawić ?:", "A - Poziom trudności", "B - Liczba graczy", "C - IQ komputera",
+                     "ESC - Powrót"};
+  const Texts levels = {"Jakie mają być hasła ?:", "A - Łatwe",        "zaznaczone",  "B - Trudne",
+                        "C - Łatwe+trudne",        "D - Nieokreślone", "ESC - Powrót"};
+  const Texts players = {"Kto z kim ma grać ?:", "A - Gracz kontra Gracz", "zaznaczone",
+                         "B - Gracz kontra Komputer", "ESC - Powrót"};
+  EXPECT_EQ(told, Joined({kMainMenu, top, levels, top, players, top}));
 }
 
 }  // namespace

@@ -160,6 +160,7 @@ KEYS = {
     "ArrowDown": ("ArrowDown", "ArrowDown", 40, ""),
     "ArrowLeft": ("ArrowLeft", "ArrowLeft", 37, ""),
     "ArrowRight": ("ArrowRight", "ArrowRight", 39, ""),
+    "F2": ("F2", "F2", 113, ""),
     "Ą": ("Ą", "KeyA", 65, "Ą"),  # Polish keyboard: AltGr+Shift+A
 }
 

@@ -96,13 +96,13 @@ class TapPlayer:
                 self.finder = self.turn
                 self.found[self.turn] += 1
             return
-        for prefix in ("Haslo rozpoczyna ", "Teraz gra "):
+        for prefix in ("Hasło rozpoczyna ", "Teraz gra ", "Teraz będzie grał "):
             if text.startswith(prefix):
                 self.turn = text[len(prefix):]
         if text.startswith("Pierwsza litera "):
             self.first, self.rows, self.finder = text[-1], [], None
             self.word_number += 1
-        match = re.match(r"^(.+): pieniądze (-?\d+) zł$", text)
+        match = re.match(r"^(.+): pieniądze (-?\d+) złot\w+$", text)
         if match:
             self.money[match.group(1)] = int(match.group(2))
         if text.startswith("Do wpisu przechodzi "):
@@ -156,21 +156,21 @@ class TapPlayer:
             while self.queue:
                 text = self.queue.pop(0)
                 self.hear(text)
-                if text.startswith("Podaj imie gracza"):
+                if text.startswith("Podaj imię gracza"):
                     self.type_name()
                 elif text.startswith("Pierwsza litera "):
                     self.on_word(self.word_number)
                     if self.turn == self.name:
                         self.guess()
-                elif text == "Teraz gra " + self.name and not self.guessing:
+                elif text in ("Teraz gra " + self.name, "Teraz będzie grał " + self.name) and not self.guessing:
                     self.guess()
                 elif parse_row(text) and self.turn == self.name and self.finder is None and len(self.rows) < 5:
                     self.guess()
-                elif text.startswith("Losuj liczbe nr. ") and self.finder == self.name:
+                elif text.startswith("Losuj liczbę nr. ") and self.finder == self.name:
                     self.press("Space", LOSUJ)
-                elif text == "Nacisnij cos":
+                elif text == "Naciśnij coś":
                     self.press("Enter", ANYWHERE)
-                elif text.endswith("WPISANY NA LISTE WYNIKOW"):
+                elif text.endswith("WPISANY NA LISTĘ WYNIKÓW"):
                     # A key on the keyboard in every mode.
                     self.entered = not text.startswith("NIE")
                     result_seen = True

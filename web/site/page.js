@@ -237,6 +237,7 @@ function makeHost(name, files) {
       narration.say(text, assertive);
       if (name === "Vyx") followGame(text);
     },
+    recap(text) { narration.recap(text); },
     toggleFullscreen,
     // The program waits up to `ms`; input ends the wait at once.
     waitForInput(ms, wake) {

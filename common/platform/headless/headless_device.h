@@ -74,6 +74,7 @@ class HeadlessDevice : public Device {
     bool assertive = false;
   };
   const std::vector<Told>& Narrated() const { return narrated_; }
+  const std::string& Recapped() const { return recap_; }  // the last recap handed
 
   // Device
   int64_t NowMs() override { return now_; }
@@ -90,6 +91,7 @@ class HeadlessDevice : public Device {
   void Narrate(std::string_view text, bool assertive) override {
     narrated_.push_back({std::string(text), assertive});
   }
+  void Recap(std::string_view text) override { recap_ = text; }
 
  private:
   bool Deliver(int64_t upTo);  // true when an event came
@@ -107,6 +109,7 @@ class HeadlessDevice : public Device {
   PointerState pointer_;
   uint64_t seed_ = 1;
   std::vector<Told> narrated_;
+  std::string recap_;
 };
 
 }  // namespace platform

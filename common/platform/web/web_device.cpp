@@ -63,6 +63,10 @@ EM_JS(void, vyx_web_toggle_fullscreen, (), { Module.vyxHost.toggleFullscreen(); 
 EM_JS(void, vyx_web_narrate, (const char* text, int assertive), {
   if (Module.vyxHost.narrate) Module.vyxHost.narrate(UTF8ToString(text), !!assertive);
 });
+// What the listener's repeat key tells now.
+EM_JS(void, vyx_web_recap, (const char* text), {
+  if (Module.vyxHost.recap) Module.vyxHost.recap(UTF8ToString(text));
+});
 // clang-format on
 
 namespace platform {
@@ -222,5 +226,7 @@ void WebDevice::Shutdown() { PresentIfChanged(); }
 void WebDevice::Narrate(std::string_view text, bool assertive) {
   vyx_web_narrate(std::string(text).c_str(), assertive ? 1 : 0);
 }
+
+void WebDevice::Recap(std::string_view text) { vyx_web_recap(std::string(text).c_str()); }
 
 }  // namespace platform

@@ -33,6 +33,7 @@ class WebDevice : public Device {
   // Shows the last screen: it stays in the canvas when the program has ended.
   void Shutdown() override;
   void Narrate(std::string_view text, bool assertive) override;
+  void Recap(std::string_view text) override;
 
   bool EndedInGraphics() const { return graphics_; }
 

@@ -99,6 +99,8 @@ class PhonePage:
         self.use_phone(phone)
         self.open_page()
         self.assertTrue(self.page.evaluate("vyxPage.keysShown"), "no keys on a phone")
+        if self.page.evaluate("!document.getElementById('resume').hidden"):
+            self.tap_key("KeyN", "n")  # a case before left its tournament under way: not resumed
         self.tap_key("Enter")
         self.expect_picture("main-menu")
         self.leave_main_menu()

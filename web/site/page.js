@@ -609,7 +609,11 @@ function followGame(text) {
   else if (text === "A - Start") {
     holdWakeLock(false);
     showMarks(new Map());
-  } else if (text.startsWith("Pierwsza litera ")) showMarks(new Map());
+  } else if (text.startsWith("Pierwsza litera ")) {
+    // Every word starts so, whoever's turn a message has already named.
+    holdWakeLock(true);
+    showMarks(new Map());
+  }
   else {
     // "K na miejscu, O jest w haśle, T nie ma, ..."
     const parts = text.split(", ").map((part) => /^(\S) (.+)$/.exec(part));

@@ -62,7 +62,8 @@ void LockGameFolder(const char* program) {
   if (lockFd < 0) return;
   const std::string name(program);
   IgnoreFileSizeLimitSignal();  // past a size limit of 0 the name is just not written
-  if (ftruncate(fd, 0) == 0) [[maybe_unused]] const ssize_t put = pwrite(fd, name.data(), name.size(), 0);
+  if (ftruncate(fd, 0) == 0) [[maybe_unused]]
+    const ssize_t put = pwrite(fd, name.data(), name.size(), 0);
 #else
   (void)program;
 #endif

@@ -43,7 +43,7 @@ TEST(OneProgram, ASecondProgramInTheFolderIsRefusedAndTouchesNothing) {
   const struct {
     Program running, started;
   } cases[] = {
-      {Program::Vyx, Program::Setup}, {Program::Vyx, Program::Vyx},    {Program::Setup, Program::Zordan},
+      {Program::Vyx, Program::Setup}, {Program::Vyx, Program::Vyx},      {Program::Setup, Program::Zordan},
       {Program::Setup, Program::Vyx}, {Program::Zordan, Program::Setup}, {Program::Vyx, Program::Zordan},
   };
   GameSettings start = DefaultRecord();

@@ -69,15 +69,15 @@ class NarrationInThePage(WebTest):
         self.assertEqual(self.live_texts("assertive"), [])
 
     def test_a_guess_row_and_the_quit_question(self):
-        """Seed 1 with the players Ala and Ola: Ola begins, the word is MUZYK."""
+        """Seed 1 with the players Ala and Ola: Ola begins, the word is TASMA."""
         self.switch_on()
         self.skip_title()
         self.page.type(["a", "A", "l", "a", "Enter", "O", "l", "a", "Enter"])
         self.expect_picture("game-screen", timeout=25)
-        self.wait_for_texts("polite", ["Pierwsza litera M", "Teraz gra Ola"])
-        self.page.type(["u", "z", "k", "a", "Enter"])
-        self.wait_for_texts("polite", ["U", "Z", "K", "A",
-                                       "M na miejscu, U na miejscu, Z na miejscu, K jest w haśle, A nie ma"])
+        self.wait_for_texts("polite", ["Pierwsza litera T", "Teraz gra Ola"])
+        self.page.type(["a", "s", "k", "m", "Enter"])
+        self.wait_for_texts("polite", ["A", "S", "K", "M",
+                                       "T na miejscu, A na miejscu, S na miejscu, K nie ma, M jest w haśle"])
         self.page.press("Escape")
         self.assertEqual(self.wait_for_texts("assertive", [QUIT_QUESTION]), [QUIT_QUESTION])
 

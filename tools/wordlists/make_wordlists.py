@@ -32,7 +32,9 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 MISSING_SOURCES = 77  # the exit status when a source is not there (a test skips on it)
 
 EASY_MIN, HARD_MIN = 890, 299   # records the game reads from each file
-EASY_SIZE, HARD_SIZE = 910, 320  # a margin past them, so that blocking a word keeps the make going
+# A margin past them, so that blocking a word keeps the make going. The easy one
+# is 10, not 20: the candidates hold no more words a child knows (data/words/README.md).
+EASY_SIZE, HARD_SIZE = 900, 320
 
 # hunspell-pl affix classes that decline nouns: on the words that morfologik
 # tags, each of these stands almost only on nouns (the others on verbs or adjectives).
@@ -233,16 +235,17 @@ def build(fetched, review_path):
     review = read_review(found)
     groups = read_groups(found)
 
-    # One Polish word per stripped spelling: the best ranked wins.
+    # One Polish word per stripped spelling: the one the review judged, else the
+    # best ranked (a spelling's best ranked form can be a misspelling that the
+    # subtitles hold: palka for pałka).
     review_order = {word: i for i, word in enumerate(review)}
     order, value = ranked(sorted(f for forms in found.values() for f in forms), scores, review_order)
     place = {f: i for i, f in enumerate(order)}
-    chosen = {word: min(forms, key=place.get) for word, forms in found.items()}
+    chosen = {word: review[word].form if word in review else min(forms, key=place.get)
+              for word, forms in found.items()}
     order, value = ranked(sorted(chosen.values()), scores, review_order)
     rank = {stripped(f): i + 1 for i, f in enumerate(order)}
     for word, judged in review.items():
-        if judged.form != chosen[word]:
-            sys.exit(f'{REVIEW}: {word} is judged as {judged.form}, but the lists play {chosen[word]}')
         if judged.plays and not value[chosen[word]]:
             sys.exit(f'{REVIEW}: no source knows {word}; the game plays only words with evidence')
 

@@ -18,6 +18,7 @@ set(CPACK_STRIP_FILES ON)
 # The folders cpack makes itself (usr, usr/share, ...) follow the umask: every
 # folder is made 0755 and every file 0644 or 0755 before the package is written.
 set(CPACK_PRE_BUILD_SCRIPTS ${CMAKE_CURRENT_SOURCE_DIR}/package_modes.cmake)
+set(CPACK_POST_BUILD_SCRIPTS ${CMAKE_CURRENT_SOURCE_DIR}/deb_member_modes.cmake)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)

@@ -99,12 +99,13 @@ struct Build {
 Build BuildPackage(const fs::path& folder, const std::string& umask, const std::string& options) {
   Build build{folder, {}};
   const std::string version = VYX_VERSION;
-  const std::string script =
-      "set -e; umask " + umask + "; cd \"$1\"; git clone -q \"$2\" vyx; " +
-      "tarball=$(vyx/tools/release-tarball.sh HEAD .); mv \"$tarball\" vyx_" + version + ".orig.tar.xz; " +
-      "cd vyx; DEB_BUILD_OPTIONS=\"" + options + "\" dpkg-buildpackage -us -uc > ../build.log 2>&1 || " +
-      "{ tail -n 60 ../build.log >&2; exit 1; }";
-  build.result = RunCommand({"sh", "-c", script, "sh", folder.string(), VYX_SOURCE_DIR}, {}, std::chrono::minutes(25));
+  const std::string script = "set -e; umask " + umask + "; cd \"$1\"; git clone -q \"$2\" vyx; " +
+                             "tarball=$(vyx/tools/release-tarball.sh HEAD .); mv \"$tarball\" vyx_" + version +
+                             ".orig.tar.xz; " + "cd vyx; DEB_BUILD_OPTIONS=\"" + options +
+                             "\" dpkg-buildpackage -us -uc > ../build.log 2>&1 || " +
+                             "{ tail -n 60 ../build.log >&2; exit 1; }";
+  build.result =
+      RunCommand({"sh", "-c", script, "sh", folder.string(), VYX_SOURCE_DIR}, {}, std::chrono::minutes(25));
   return build;
 }
 
@@ -118,9 +119,10 @@ class SourcePackage : public testing::Test {
     const int jobs = std::max(1u, std::thread::hardware_concurrency() / 2);
     const std::string parallel = "parallel=" + std::to_string(jobs);
     // Side by side: one with its tests, one without under umask 077.
-    auto withTests = std::async(std::launch::async, [&] { return BuildPackage(checked_->Path(), "022", parallel); });
-    auto plain = std::async(std::launch::async,
-                            [&] { return BuildPackage(plain_->Path(), "077", parallel + " nocheck"); });
+    auto withTests =
+        std::async(std::launch::async, [&] { return BuildPackage(checked_->Path(), "022", parallel); });
+    auto plain =
+        std::async(std::launch::async, [&] { return BuildPackage(plain_->Path(), "077", parallel + " nocheck"); });
     checkedBuild_ = new Build(withTests.get());
     plainBuild_ = new Build(plain.get());
   }
@@ -170,8 +172,9 @@ TEST_F(SourcePackage, BuildsSourceAndBinaryPackagesThatLintianPasses) {
   for (const char* kind : {"dsc", "debian.tar.xz", "orig", "deb"})
     EXPECT_NE(changes.find(Name(kind)), std::string::npos) << Name(kind) << " is not in the .changes";
   if (!ProgramAvailable("lintian")) GTEST_SKIP() << "lintian is not installed";
-  const auto lintian = RunCommand({"lintian", "--fail-on", "error,warning", (checked_->Path() / Name("changes")).string()},
-                                  {}, std::chrono::minutes(10));
+  const auto lintian =
+      RunCommand({"lintian", "--fail-on", "error,warning", (checked_->Path() / Name("changes")).string()}, {},
+                 std::chrono::minutes(10));
   EXPECT_EQ(lintian.code, 0) << lintian.out << lintian.err;
   EXPECT_EQ(lintian.out.find("E: "), std::string::npos) << lintian.out;
   EXPECT_EQ(lintian.out.find("W: "), std::string::npos) << lintian.out;
@@ -180,7 +183,8 @@ TEST_F(SourcePackage, BuildsSourceAndBinaryPackagesThatLintianPasses) {
 // The dh_auto_test step ran the suites that need nothing but the build.
 TEST_F(SourcePackage, RanTheTestsThatNeedNoDisplayTerminalOrRoot) {
   const std::string log = ReadBytes(checked_->Path() / "build.log");
-  EXPECT_NE(log.find("100% tests passed"), std::string::npos) << log.substr(log.size() > 4000 ? log.size() - 4000 : 0);
+  EXPECT_NE(log.find("100% tests passed"), std::string::npos)
+      << log.substr(log.size() > 4000 ? log.size() - 4000 : 0);
   for (const char* label : {"window", "terminal", "package"})
     EXPECT_EQ(log.find(std::string("(") + label), std::string::npos) << "a " << label << " test ran in the build";
 }
@@ -213,12 +217,13 @@ TEST_F(SourcePackage, OpensEveryFolderToEveryUser) {
 // debian/tests/play, the autopkgtest, against the package's tree where dpkg-deb
 // unpacked it: the launchers answer as an ordinary user and Vyx plays in a window.
 TEST_F(SourcePackage, PassesItsAutopkgtestScript) {
-  if (!ProgramAvailable("xvfb-run") || !ProgramAvailable("xdotool")) GTEST_SKIP() << "xvfb-run or xdotool is not installed";
+  if (!ProgramAvailable("xvfb-run") || !ProgramAvailable("xdotool"))
+    GTEST_SKIP() << "xvfb-run or xdotool is not installed";
   const fs::path tree = checked_->Path() / "tree";
   ASSERT_EQ(RunCommand({"dpkg-deb", "-x", (checked_->Path() / Name("deb")).string(), tree.string()}).code, 0);
-  const auto play =
-      RunCommand({"env", "GAMES=" + (tree / "usr/games").string(), (checked_->Path() / "vyx/debian/tests/play").string()},
-                 {}, std::chrono::minutes(3));
+  const auto play = RunCommand(
+      {"env", "GAMES=" + (tree / "usr/games").string(), (checked_->Path() / "vyx/debian/tests/play").string()}, {},
+      std::chrono::minutes(3));
   EXPECT_EQ(play.code, 0) << play.out << play.err;
 }
 

@@ -1,6 +1,9 @@
 #pragma once
 // The display connection behind an SDL window, kept apart: the X headers
 // define names (None, Window ...) that clash with ours.
+#include <cstddef>
+#include <cstdint>
+
 struct SDL_Window;
 
 namespace platform {
@@ -8,5 +11,9 @@ namespace platform {
 // The file descriptor of the window's X connection, readable when input came;
 // -1 on other video drivers.
 int DisplayConnection(SDL_Window* window);
+
+// Sets the window's _NET_WM_ICON to `icons` (width, height, pixels, for each
+// size); nothing on other video drivers.
+void SetWindowIcons(SDL_Window* window, const uint32_t* icons, size_t length);
 
 }  // namespace platform

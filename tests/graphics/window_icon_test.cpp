@@ -17,7 +17,8 @@ std::map<int, std::vector<uint32_t>> Images() {
     const uint32_t width = window_icon::kIcons[at], height = window_icon::kIcons[at + 1];
     EXPECT_EQ(width, height) << "at " << at;
     if (width == 0 || width != height || at + 2 + width * height > window_icon::kIconsLength) break;
-    images[static_cast<int>(width)].assign(window_icon::kIcons + at + 2, window_icon::kIcons + at + 2 + width * height);
+    images[static_cast<int>(width)].assign(window_icon::kIcons + at + 2,
+                                           window_icon::kIcons + at + 2 + width * height);
     at += 2 + width * height;
   }
   return images;

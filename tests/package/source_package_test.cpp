@@ -142,7 +142,8 @@ class SourcePackage : public testing::Test {
   static std::string Name(const std::string& kind) {
     if (kind == "deb") return "vyx_" VYX_VERSION "-" + Revision() + "_" + Architecture() + ".deb";
     if (kind == "dbgsym") return "vyx-dbgsym_" VYX_VERSION "-" + Revision() + "_" + Architecture() + ".deb";
-    if (kind == "changes") return "vyx_" VYX_VERSION "-" + Revision() + "_" + Architecture() + ".changes";
+    if (kind == "changes" || kind == "buildinfo")
+      return "vyx_" VYX_VERSION "-" + Revision() + "_" + Architecture() + "." + kind;
     if (kind == "orig") return "vyx_" VYX_VERSION ".orig.tar.xz";
     return "vyx_" VYX_VERSION "-" + Revision() + "." + kind;
   }

@@ -181,13 +181,19 @@ TEST_F(SourcePackage, BuildsSourceAndBinaryPackagesThatLintianPasses) {
   EXPECT_EQ(lintian.out.find("W: "), std::string::npos) << lintian.out;
 }
 
-// The dh_auto_test step ran the suites that need nothing but the build.
+// The dh_auto_test step ran the suites that need nothing but the build: CTest's
+// summary of labels names none of the others.
 TEST_F(SourcePackage, RanTheTestsThatNeedNoDisplayTerminalOrRoot) {
   const std::string log = ReadBytes(checked_->Path() / "build.log");
   EXPECT_NE(log.find("100% tests passed"), std::string::npos)
       << log.substr(log.size() > 4000 ? log.size() - 4000 : 0);
-  for (const char* label : {"window", "terminal", "package"})
-    EXPECT_EQ(log.find(std::string("(") + label), std::string::npos) << "a " << label << " test ran in the build";
+  const auto summary = log.find("Label Time Summary:");
+  ASSERT_NE(summary, std::string::npos) << "no label summary in the build's log";
+  const std::string labels = log.substr(summary, log.find("Total Test time", summary) - summary);
+  EXPECT_NE(labels.find("\ngolden "), std::string::npos) << labels;
+  for (const char* label : {"window", "terminal", "web", "package", "root", "style", "fuzz"})
+    EXPECT_EQ(labels.find(std::string("\n") + label + " "), std::string::npos) << label << " tests ran:\n"
+                                                                               << labels;
 }
 
 // Two clones in two folders, built under two umasks (and one without its tests),

@@ -95,8 +95,9 @@ struct Build {
 };
 
 // A clone of the committed tree in `folder`, its release tarball as the upstream
-// one beside it, and dpkg-buildpackage run there under `umask`.
-Build BuildPackage(const fs::path& folder, const std::string& umask, const std::string& options) {
+// one beside it, and dpkg-buildpackage run there under `umask`; then CPack's
+// package of a build of the clone without tests, in cpack/.
+Build BuildPackage(const fs::path& folder, const std::string& umask, const std::string& options, int jobs) {
   Build build{folder, {}};
   const std::string version = VYX_VERSION;
   const std::string script = "set -e; umask " + umask + "; cd \"$1\"; git clone -q \"$2\" vyx; " +
@@ -120,9 +121,9 @@ class SourcePackage : public testing::Test {
     const std::string parallel = "parallel=" + std::to_string(jobs);
     // Side by side: one with its tests, one without under umask 077.
     auto withTests =
-        std::async(std::launch::async, [&] { return BuildPackage(checked_->Path(), "022", parallel); });
-    auto plain =
-        std::async(std::launch::async, [&] { return BuildPackage(plain_->Path(), "077", parallel + " nocheck"); });
+        std::async(std::launch::async, [&] { return BuildPackage(checked_->Path(), "022", parallel, jobs); });
+    auto plain = std::async(std::launch::async,
+                            [&] { return BuildPackage(plain_->Path(), "077", parallel + " nocheck", jobs); });
     checkedBuild_ = new Build(withTests.get());
     plainBuild_ = new Build(plain.get());
   }
@@ -197,11 +198,15 @@ TEST_F(SourcePackage, RanTheTestsThatNeedNoDisplayTerminalOrRoot) {
 }
 
 // Two clones in two folders, built under two umasks (and one without its tests),
-// give the same packages.
+// give the same packages, from dpkg-buildpackage and from CPack alike.
 TEST_F(SourcePackage, IsTheSameFromAnyCheckoutUnderAnyUmask) {
   for (const char* kind : {"deb", "dbgsym"})
     EXPECT_TRUE(ReadBytes(checked_->Path() / Name(kind)) == ReadBytes(plain_->Path() / Name(kind)))
         << Name(kind) << " differs between the two builds";
+  const std::string cpack = "cpack/vyx_" VYX_VERSION "_" + Architecture() + ".deb";
+  ASSERT_TRUE(fs::exists(checked_->Path() / cpack)) << cpack;
+  EXPECT_TRUE(ReadBytes(checked_->Path() / cpack) == ReadBytes(plain_->Path() / cpack))
+      << "CPack's packages differ between the two builds";
 }
 
 // Every folder of the package, built under umask 077, is 0755; every file 0644 or

@@ -99,14 +99,15 @@ struct Build {
 // package of a build of the clone without tests, in cpack/.
 Build BuildPackage(const fs::path& folder, const std::string& umask, const std::string& options, int jobs) {
   Build build{folder, {}};
-  const std::string version = VYX_VERSION;
-  const std::string script = "set -e; umask " + umask + "; cd \"$1\"; git clone -q \"$2\" vyx; " +
-                             "tarball=$(vyx/tools/release-tarball.sh HEAD .); mv \"$tarball\" vyx_" + version +
-                             ".orig.tar.xz; " + "cd vyx; DEB_BUILD_OPTIONS=\"" + options +
-                             "\" dpkg-buildpackage -us -uc > ../build.log 2>&1 || " +
-                             "{ tail -n 60 ../build.log >&2; exit 1; }";
-  build.result =
-      RunCommand({"sh", "-c", script, "sh", folder.string(), VYX_SOURCE_DIR}, {}, std::chrono::minutes(25));
+  // $1 the folder, $2 the tree to clone, $3 the umask, $4 DEB_BUILD_OPTIONS, $5 jobs, $6 the version.
+  constexpr const char* kScript = R"(set -e; umask "$3"; cd "$1"; git clone -q "$2" vyx
+tarball=$(vyx/tools/release-tarball.sh HEAD .); mv "$tarball" "vyx_$6.orig.tar.xz"
+(cd vyx && DEB_BUILD_OPTIONS="$4" dpkg-buildpackage -us -uc) > build.log 2>&1 || { tail -n 60 build.log >&2; exit 1; }
+{ cmake -S vyx -B cpack -DBUILD_TESTING=OFF -DVYX_BENCHMARKS=OFF && cmake --build cpack -j"$5" &&
+  (cd cpack && cpack -G DEB); } > cpack.log 2>&1 || { tail -n 60 cpack.log >&2; exit 1; })";
+  build.result = RunCommand({"sh", "-c", kScript, "sh", folder.string(), VYX_SOURCE_DIR, umask, options,
+                             std::to_string(jobs), VYX_VERSION},
+                            {}, std::chrono::minutes(25));
   return build;
 }
 

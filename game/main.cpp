@@ -30,7 +30,8 @@ argument; 2 file not found, 5 access denied, 100 file too short, 101 disk full,
 150 write-protected; 255 Ctrl-Break.
 )"};
 
-constexpr platform::SdlWindowRole kWindow{"Vyx", "Vyx", "Vyx", false, window_icon::kPixels, window_icon::kSize};
+constexpr platform::SdlWindowRole kWindow{
+    "Vyx", "Vyx", "Vyx", false, window_icon::kIcons, window_icon::kIconsLength};
 
 }  // namespace
 

@@ -4,21 +4,21 @@ set(CPACK_PACKAGE_NAME vyx)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_VENDOR "Vyx developers")
 set(CPACK_PACKAGE_CONTACT "Vyx developers <vyx@vyx.invalid>")
-set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Polish word-guessing quiz game for two players")
-set(CPACK_PACKAGE_DESCRIPTION "Vyx is a word-guessing quiz in Polish for two players, or for one player
-against the computer, in a 640x480 window. A tournament has 20 words of five
-letters; after every guess each letter is marked as in its place, elsewhere
-in the word or absent. A found word brings draws from a number lottery onto
-the finder's own board of numbers, and a full line pays into the money.
-.
-The options program vyx-setup and vyx-zordan, which writes fresh settings,
-run in a terminal or, from the desktop's menu, in windows of their own. Each
-player's settings and score list are kept in their own folder,
-$XDG_DATA_HOME/vyx.")
+# The summary and description are debian/control's, so both packages say the same.
+file(READ ${PROJECT_SOURCE_DIR}/debian/control control)
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/debian/control)
+if(NOT control MATCHES "\nDescription: ([^\n]*)\n((( [^\n]*)\n?)*)")
+  message(FATAL_ERROR "debian/control has no Description")
+endif()
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "${CMAKE_MATCH_1}")
+string(REGEX REPLACE "(^|\n) " "\\1" CPACK_PACKAGE_DESCRIPTION "${CMAKE_MATCH_2}")
+string(STRIP "${CPACK_PACKAGE_DESCRIPTION}" CPACK_PACKAGE_DESCRIPTION)
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
-set(CPACK_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
-  OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
+# The folders cpack makes itself (usr, usr/share, ...) follow the umask: every
+# folder is made 0755 and every file 0644 or 0755 before the package is written.
+set(CPACK_PRE_BUILD_SCRIPTS ${CMAKE_CURRENT_SOURCE_DIR}/package_modes.cmake)
+set(CPACK_POST_BUILD_SCRIPTS ${CMAKE_CURRENT_SOURCE_DIR}/deb_member_modes.cmake)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)

@@ -28,8 +28,8 @@ access denied, 101 disk full, 150 write-protected; 255 Ctrl-C or the window
 closed.
 )"};
 
-constexpr platform::SdlWindowRole kWindow{"ZORDAN", "Vyx ZORDAN",         "Vyx-ZORDAN",
-                                          true,     window_icon::kPixels, window_icon::kSize};
+constexpr platform::SdlWindowRole kWindow{"ZORDAN", "Vyx ZORDAN",        "Vyx-ZORDAN",
+                                          true,     window_icon::kIcons, window_icon::kIconsLength};
 
 }  // namespace
 

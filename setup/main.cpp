@@ -32,8 +32,8 @@ SETUP.GRA not found, 5 access denied, 100 file too short, 101 disk full, 150
 write-protected; 255 Ctrl-C.
 )"};
 
-constexpr platform::SdlWindowRole kWindow{"SETUP", "Vyx SETUP",          "Vyx-SETUP",
-                                          true,    window_icon::kPixels, window_icon::kSize};
+constexpr platform::SdlWindowRole kWindow{"SETUP", "Vyx SETUP",         "Vyx-SETUP",
+                                          true,    window_icon::kIcons, window_icon::kIconsLength};
 
 }  // namespace
 

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that building and playing need; with --tests also
 # what the tests, the benchmarks and the web build add (tmux, Xvfb, clang with its
-# format and tidy tools, emscripten, chromium, the package's builder and validators,
+# format and tidy tools, emscripten, chromium, the package's builders and validators,
 # XTEST and a window manager, and the word-list sources).
 # Skips what is already there. Run as root on Debian.
 set -euo pipefail
@@ -19,7 +19,7 @@ if [[ "${1:-}" == "--tests" ]]; then
     tmux xvfb xauth xdotool xclip libxtst-dev openbox
     clang clang-format clang-tidy
     emscripten chromium python3
-    dpkg-dev file lintian desktop-file-utils appstream man-db
+    dpkg-dev debhelper file lintian desktop-file-utils appstream man-db
     wpolish libmorfologik-stemming-java hunspell-pl fortunes-pl dict-freedict-eng-pol dict-freedict-pol-eng
   )
 fi

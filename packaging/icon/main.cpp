@@ -7,9 +7,9 @@
 //   vyx-icon --web OUT-FOLDER
 //
 // The first writes OUT-FOLDER/SxS/apps/NAME.png for S = 16, 32, 48, 64, 128, 256
-// and OUT-FOLDER/scalable/apps/NAME.svg; the second the window icon's pixels
+// and OUT-FOLDER/scalable/apps/NAME.svg; the second the window icon's images
 // (window_icon.h) as a C++ source; the third the web app's icon-192.png,
-// icon-512.png and icon-maskable.png.
+// icon-512.png and icon-maskable.png. Every size shows the same picture.
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -60,30 +60,21 @@ double Overlap(double a0, double a1, double b0, double b1) {
   return std::max(0.0, std::min(a1, b1) - std::max(a0, b0));
 }
 
-// The square of the board an icon of `size` pixels shows: the small ones fewer
-// cells, so that a letter stays readable (16 px: the letter in place alone; 32 px:
-// the four cells of the corner, with V and Y; larger: all nine). Each is twice its icon's size, and
-// the letters lie on even pixels of it, so the 16x16 letters come out as the 8x8
-// font's own glyphs.
+// The square of the board every icon shows: the cell of the letter in place,
+// so that the letter stays readable at 16 px; the same picture at every size.
+// The letter lies on even pixels of it, so that at 16 px it comes out as the
+// 8x8 font's own glyph.
 struct Crop {
   int x, y, side;
 };
-Crop CropFor(int size) {
-  if (size < 32) return {36, 36, 32};
-  if (size < 48) return {4, 4, 64};
-  if (size < 64) return {0, 0, 96};
-  return {0, 0, kIconWidth};
-}
+constexpr Crop kCrop{36, 36, 32};
 
-// The board's crop filling a square of `size` pixels: scaled by whole steps where
-// it fits (every pixel stays sharp), averaged over each icon pixel where not.
+// The board's crop filling a square of `size` pixels, each icon pixel the
+// average of the board's pixels it covers (a whole multiple keeps every pixel sharp).
 std::vector<uint32_t> Resample(const std::vector<uint8_t>& board, int size) {
-  const Crop crop = CropFor(size);
-  const int steps = size / crop.side;
-  const double scale = steps >= 1 ? steps : static_cast<double>(size) / crop.side;
-  double left = (size - crop.side * scale) / 2 - crop.x * scale,
-         top = (size - crop.side * scale) / 2 - crop.y * scale;
-  if (steps >= 1) left = std::floor(left), top = std::floor(top);
+  const Crop crop = kCrop;
+  const double scale = static_cast<double>(size) / crop.side;
+  const double left = -crop.x * scale, top = -crop.y * scale;
   const int right = std::min(crop.x + crop.side, kIconWidth), bottom = std::min(crop.y + crop.side, kIconHeight);
   std::vector<uint32_t> icon(static_cast<size_t>(size) * size);
   for (int ty = 0; ty < size; ++ty) {
@@ -113,17 +104,20 @@ std::vector<uint32_t> Resample(const std::vector<uint8_t>& board, int size) {
   return icon;
 }
 
-// One rectangle per run of a colour along a row, on a square canvas the icon is centred in.
+// One rectangle per run of a colour along a row of the crop.
 std::string IconSvg(const std::vector<uint8_t>& board) {
-  std::string svg =
-      "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-      "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"97\" height=\"97\" viewBox=\"0 0 97 97\" "
-      "shape-rendering=\"crispEdges\">\n";
-  for (int y = 0; y < kIconHeight; ++y)
-    for (int x = 0; x < kIconWidth;) {
+  char head[300];
+  std::snprintf(head, sizeof head,
+                "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+                "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"%d\" height=\"%d\" viewBox=\"%d %d %d %d\" "
+                "shape-rendering=\"crispEdges\">\n",
+                kCrop.side, kCrop.side, kCrop.x, kCrop.y, kCrop.side, kCrop.side);
+  std::string svg = head;
+  for (int y = kCrop.y; y < kCrop.y + kCrop.side; ++y)
+    for (int x = kCrop.x; x < kCrop.x + kCrop.side;) {
       const uint8_t colour = board[static_cast<size_t>(y) * kIconWidth + x];
       int end = x + 1;
-      while (end < kIconWidth && board[static_cast<size_t>(y) * kIconWidth + end] == colour) ++end;
+      while (end < kCrop.x + kCrop.side && board[static_cast<size_t>(y) * kIconWidth + end] == colour) ++end;
       char rect[120];
       std::snprintf(rect, sizeof rect, "<rect x=\"%d\" y=\"%d\" width=\"%d\" height=\"1\" fill=\"#%06x\"/>\n", x,
                     y, end - x, platform::kPalette[colour]);
@@ -133,16 +127,19 @@ std::string IconSvg(const std::vector<uint8_t>& board) {
   return svg + "</svg>\n";
 }
 
-// The window icon's pixels as a source for window_icon.h.
+// The window icon's images as a source for window_icon.h.
 bool WriteIconSource(const std::vector<uint8_t>& board, const std::string& path) {
-  const auto pixels = Resample(board, window_icon::kSize);
   std::ofstream source(path, std::ios::trunc);
   source << "// Made by vyx-icon from the board the game draws.\n#include \"window_icon.h\"\n\n"
-            "const uint32_t window_icon::kPixels[window_icon::kSize * window_icon::kSize] = {\n";
-  for (size_t i = 0; i < pixels.size(); ++i) {
-    char word[16];
-    std::snprintf(word, sizeof word, "0x%08x,", pixels[i]);
-    source << word << ((i + 1) % 8 == 0 ? "\n" : " ");
+            "const uint32_t window_icon::kIcons[window_icon::kIconsLength] = {\n";
+  for (int size : window_icon::kSizes) {
+    source << size << ", " << size << ",\n";
+    const auto pixels = Resample(board, size);
+    for (size_t i = 0; i < pixels.size(); ++i) {
+      char word[16];
+      std::snprintf(word, sizeof word, "0x%08x,", pixels[i]);
+      source << word << ((i + 1) % 8 == 0 ? "\n" : " ");
+    }
   }
   source << "};\n";
   source.close();

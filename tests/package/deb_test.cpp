@@ -22,17 +22,18 @@ class DebPackage : public testing::Test {
  protected:
   static void SetUpTestSuite() {
     folder_ = new Player(0, "package");  // a folder every user can read
-    deb_ = MakePackage(folder_->Home());
+    deb_ = MakePackage(folder_->Home(), "077");
     if (HasFatalFailure()) return;
     tree_ = folder_->Home() / "tree";
     ASSERT_EQ(RunCommand({"dpkg-deb", "-x", deb_.string(), tree_.string()}).code, 0);
   }
   static void TearDownTestSuite() { delete folder_; }
 
-  // cpack as a builder runs it, with no SOURCE_DATE_EPOCH of their own.
-  static fs::path MakePackage(const fs::path& folder) {
-    const auto result = RunCommand({"env", "-u", "SOURCE_DATE_EPOCH", "cpack", "-G", "DEB", "--config",
-                                    std::string(VYX_BINARY_DIR) + "/CPackConfig.cmake", "-B", folder.string()});
+  // cpack as a builder runs it, with no SOURCE_DATE_EPOCH of their own, under `umask`.
+  static fs::path MakePackage(const fs::path& folder, const std::string& umask = "022") {
+    const auto result = RunCommand(
+        {"sh", "-c", "umask " + umask + " && exec env -u SOURCE_DATE_EPOCH cpack -G DEB --config \"$1\" -B \"$2\"",
+         "sh", std::string(VYX_BINARY_DIR) + "/CPackConfig.cmake", folder.string()});
     EXPECT_EQ(result.code, 0) << result.out << result.err;
     fs::path deb = folder / ("vyx_" VYX_VERSION "_" + Architecture() + ".deb");
     EXPECT_TRUE(fs::exists(deb)) << result.out;
@@ -134,14 +135,18 @@ TEST_F(DebPackage, HoldsTheGameLaidOutForDebianWithWhatItNeeds) {
   EXPECT_TRUE(fs::is_regular_file(player.GameFolder() / "SETUP.GRA"));
 }
 
-// The copyright file read as the format says: for each file the last Files
-// paragraph whose pattern matches it ('*' also matches '/') gives its copyright.
-// The programs and everything else of Vyx's own are the Vyx developers' under the
-// MIT licence (Expat); the fonts and word lists keep their sources' licences; each
-// licence named has its text.
+// The copyright file (debian/copyright, the same in both packages) read as the
+// format says: for each source file the last Files paragraph whose pattern
+// matches it ('*' also matches '/') gives its copyright. Vyx's own code and data
+// are the Vyx developers' under the MIT licence (Expat), whose text is LICENSE's;
+// the glyph tables and word lists keep their sources' licences; the licence of
+// the Hershey fonts, which the build converts, is named for the whole package;
+// each licence named has its text.
 TEST_F(DebPackage, TheCopyrightFileGivesEachFileItsOwners) {
   std::vector<std::map<std::string, std::string>> paragraphs(1);
-  std::istringstream copyright(ReadBytes(tree_ / "usr/share/doc/vyx/copyright"));
+  const std::string text = ReadBytes(tree_ / "usr/share/doc/vyx/copyright");
+  EXPECT_TRUE(text == ReadBytes(fs::path(VYX_SOURCE_DIR) / "debian/copyright"));
+  std::istringstream copyright(text);
   std::string field;
   for (std::string line; std::getline(copyright, line);) {
     if (line.empty()) {
@@ -153,10 +158,26 @@ TEST_F(DebPackage, TheCopyrightFileGivesEachFileItsOwners) {
       paragraphs.back()[field] = line.substr(line.find(':') + 1);
     }
   }
-  std::set<std::string> licenceTexts;
+  std::map<std::string, std::string> licenceTexts;
   for (const auto& paragraph : paragraphs)
-    if (paragraph.contains("License") && paragraph.at("License").find('\n') != std::string::npos)
-      licenceTexts.insert(paragraph.at("License").substr(1, paragraph.at("License").find('\n') - 1));
+    if (paragraph.contains("License") && paragraph.at("License").find('\n') != std::string::npos) {
+      const std::string& licence = paragraph.at("License");
+      licenceTexts[licence.substr(1, licence.find('\n') - 1)] = licence.substr(licence.find('\n') + 1);
+    }
+
+  // The MIT licence as LICENSE words it, from "Permission" on.
+  ASSERT_TRUE(licenceTexts.contains("Expat"));
+  std::string expat;
+  std::istringstream lines(licenceTexts.at("Expat"));
+  for (std::string line; std::getline(lines, line);) expat += line == " ." ? "\n" : line.substr(1) + "\n";
+  const std::string licence = ReadBytes(fs::path(VYX_SOURCE_DIR) / "LICENSE");
+  EXPECT_EQ(expat, licence.substr(licence.find("Permission is hereby granted")));
+
+  const std::string whole = paragraphs.front()["License"];
+  for (const char* name : {"Expat", "u-vga16", "BSD-2-clause", "hershey-license"}) {
+    EXPECT_NE(whole.find(name), std::string::npos) << name << " is not named for the package: " << whole;
+    EXPECT_TRUE(licenceTexts.contains(name)) << "no text for the licence " << name;
+  }
 
   const auto owners = [&](const std::string& file) {
     const std::map<std::string, std::string>* last = nullptr;
@@ -174,20 +195,19 @@ TEST_F(DebPackage, TheCopyrightFileGivesEachFileItsOwners) {
     std::vector<std::string> licences;
   };
   const Owner kOwners[] = {
-      {"usr/lib/games/vyx/Vyx", "the Vyx developers", {"Expat", "u-vga16"}},
-      {"usr/lib/games/vyx/SETUP", "the Vyx developers", {"Expat", "u-vga16"}},
-      {"usr/games/vyx-zordan", "the Vyx developers", {"Expat"}},
-      {"usr/share/games/vyx/EGAVGA.BGI", "the Vyx developers", {"Expat"}},
-      {"usr/share/games/vyx/SETUP.GRA", "the Vyx developers", {"Expat"}},
-      {"usr/share/icons/hicolor/48x48/apps/vyx.png", "the Vyx developers", {"Expat"}},
-      {"usr/share/man/man6/vyx.6.gz", "the Vyx developers", {"Expat"}},
-      {"usr/share/games/vyx/TRIP.CHR", "Hershey", {"hershey-license"}},
-      {"usr/share/games/vyx/SANS.CHR", "Hershey", {"hershey-license"}},
-      {"usr/share/games/vyx/Vyx1.dat", "Marcin Miłkowski", {"Expat", "BSD-2-clause"}},
-      {"usr/share/games/vyx/Vyx2.dat", "Marcin Miłkowski", {"Expat", "BSD-2-clause"}},
+      {"game/main.cpp", "the Vyx developers", {"Expat"}},
+      {"setup/main.cpp", "the Vyx developers", {"Expat"}},
+      {"packaging/launcher.sh.in", "the Vyx developers", {"Expat"}},
+      {"tools/bgi/main.cpp", "the Vyx developers", {"Expat"}},
+      {"tools/fonts/hershey_to_chr.cpp", "the Vyx developers", {"Expat"}},
+      {"packaging/man/vyx.6", "the Vyx developers", {"Expat"}},
+      {"common/platform/font_glyphs_8x8.cpp", "Bolkhovityanov", {"Expat", "u-vga16"}},
+      {"common/platform/font_glyphs_8x16.cpp", "Bolkhovityanov", {"Expat", "u-vga16"}},
+      {"data/words/easy.txt", "Marcin Miłkowski", {"Expat", "BSD-2-clause"}},
+      {"data/words/hard.txt", "Marcin Miłkowski", {"Expat", "BSD-2-clause"}},
   };
   for (const auto& expected : kOwners) {
-    ASSERT_TRUE(fs::exists(tree_ / expected.file)) << expected.file;
+    ASSERT_TRUE(fs::exists(fs::path(VYX_SOURCE_DIR) / expected.file)) << expected.file;
     const auto* paragraph = owners(expected.file);
     ASSERT_NE(paragraph, nullptr) << expected.file << " has no Files paragraph";
     EXPECT_NE(paragraph->at("Copyright").find(expected.holder), std::string::npos)
@@ -195,7 +215,7 @@ TEST_F(DebPackage, TheCopyrightFileGivesEachFileItsOwners) {
     const std::string licence = paragraph->at("License");
     for (const auto& name : expected.licences) {
       EXPECT_NE(licence.find(name), std::string::npos) << expected.file << ": " << licence;
-      EXPECT_TRUE(licenceTexts.count(name)) << "no text for the licence " << name;
+      EXPECT_TRUE(licenceTexts.contains(name)) << "no text for the licence " << name;
     }
   }
 }
@@ -217,15 +237,29 @@ TEST_F(DebPackage, PassesLintianDesktopFileValidateAndAppstreamcli) {
     EXPECT_EQ(desktop.code, 0) << entry << "\n" << desktop.out << desktop.err;
     EXPECT_EQ(desktop.out, "") << entry;
   }
-  const auto metainfo = RunCommand({"appstreamcli", "validate", "--no-net", "--pedantic",
+  // With the network too: the metainfo names no address that does not exist.
+  const auto metainfo = RunCommand({"appstreamcli", "validate", "--pedantic",
                                     (tree_ / "usr/share/metainfo/org.example.vyx.game.metainfo.xml").string()});
   EXPECT_EQ(metainfo.code, 0) << metainfo.out << metainfo.err;
   for (const char* kind : {"E: ", "W: ", "I: ", "P: "})
     EXPECT_EQ(metainfo.out.find(kind), std::string::npos) << metainfo.out;
 }
 
-// Made again from the same build, the package is the same byte for byte.
-TEST_F(DebPackage, IsTheSameWhenMadeAgain) {
+// Every folder of the package, made under umask 077, is 0755 and every file 0644 or 0755.
+TEST_F(DebPackage, OpensEveryFolderToEveryUser) {
+  std::istringstream listing(RunCommand({"dpkg-deb", "-c", deb_.string()}).out);
+  for (std::string line; std::getline(listing, line);) {
+    const std::string mode = line.substr(0, 10), path = line.substr(line.find("./"));
+    if (mode[0] == 'd') {
+      EXPECT_EQ(mode, "drwxr-xr-x") << path;
+    } else if (mode[0] == '-') {
+      EXPECT_TRUE(mode == "-rw-r--r--" || mode == "-rwxr-xr-x") << mode << " " << path;
+    }
+  }
+}
+
+// Made again from the same build under umask 022, the package is the same byte for byte.
+TEST_F(DebPackage, IsTheSameWhenMadeAgainUnderAnyUmask) {
   const Player again(0, "again");
   const fs::path deb = MakePackage(again.Home());
   if (HasFailure()) return;

@@ -233,4 +233,42 @@ TEST_F(InstalledPlay, ALaunchersRefusalStaysInAWindowUntilAKey) {
   EXPECT_EQ(Snapshot(player_.Home()), home);
 }
 
+// SETUP and ZORDAN from their launchers in a terminal of 80x24, which does not
+// grow when asked: with a display the launcher says so and the program opens its
+// window, which plays; without one the program says what it needs.
+TEST_F(InstalledPlay, ATerminalSmallerThan80x25OpensTheWindowWhereThereIsADisplay) {
+  struct Launch {
+    const char* launcher;
+    const char* program;
+    const char* windowClass;
+    std::vector<std::string> keys;  // what the player types in the window to leave
+  };
+  const char* display = std::getenv("DISPLAY");
+  for (const Launch& launch : {Launch{"vyx-setup", "SETUP", "Vyx-SETUP", {"w", "Return"}},
+                               Launch{"vyx-zordan", "ZORDAN", "Vyx-ZORDAN", {"N"}}}) {
+    SCOPED_TRACE(launch.launcher);
+    const std::string program = (InstalledPrefix() / "games" / launch.launcher).string();
+    TmuxOptions options;
+    options.rows = 24;
+    {
+      TmuxSession session(player_.Command(program, {}, {"TERM=tmux-256color", std::string("DISPLAY=") + display}),
+                          "/", options);
+      const std::string said = std::string(launch.launcher) + ": the terminal is 80x24, " + launch.program +
+                               " needs 80x25: opening its window";
+      EXPECT_TRUE(session.WaitForText(said, Ms(10000))) << session.Capture();
+      window_ = FindWindowOfClass(launch.windowClass);
+      ASSERT_NE(window_, 0u) << "no window of class " << launch.windowClass << "\n" << session.Capture();
+      Focus();
+      for (const auto& key : launch.keys) Tool({"xdotool", "key", key});
+      EXPECT_EQ(session.WaitForExit(Ms(10000)), 0) << session.Capture();
+    }
+    TmuxSession session(player_.Command(program, {}, {"TERM=tmux-256color"}), "/", options);
+    EXPECT_EQ(session.WaitForExit(Ms(10000)), 1) << session.Capture();
+    EXPECT_NE(session.Capture().find(std::string(launch.program) +
+                                     ": the terminal must be at least 80x25 (it is 80x24)"),
+              std::string::npos)
+        << session.Capture();
+  }
+}
+
 }  // namespace

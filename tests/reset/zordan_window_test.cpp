@@ -52,7 +52,7 @@ TEST_F(ZordanWindow, TWritesTheDefaultsAndNLeavesTheFile) {
     SCOPED_TRACE(c.key);
     Start();
     EXPECT_EQ(display_->WindowClass(window_), "Vyx-ZORDAN");
-    EXPECT_EQ(display_->IconSize(window_), (std::pair{48, 48}));
+    EXPECT_EQ(display_->IconSizes(window_), kWindowIconSizes);
     Key("Escape");  // no answer
     Key(c.key);
     EXPECT_EQ(program_->WaitForExit(), 0);

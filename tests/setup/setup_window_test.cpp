@@ -40,7 +40,7 @@ class SetupWindow : public TextWindowTest {
 TEST_F(SetupWindow, TheTopMenuIsThePagesPictureAndTheWindowNamesItsClass) {
   Start();
   EXPECT_EQ(display_->WindowClass(window_), "Vyx-SETUP");
-  EXPECT_EQ(display_->IconSize(window_), (std::pair{48, 48}));
+  EXPECT_EQ(display_->IconSizes(window_), kWindowIconSizes);
   EXPECT_TRUE(Shows(HeadlessPicture(""))) << "the top menu differs from the text screen's picture";
   Key("w");
   Key("Return");

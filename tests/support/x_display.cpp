@@ -103,22 +103,23 @@ std::string XDisplay::WindowClass(unsigned long window) {
   return name;
 }
 
-std::pair<int, int> XDisplay::IconSize(unsigned long window) {
+std::vector<std::pair<int, int>> XDisplay::IconSizes(unsigned long window) {
   Display* display = Dpy(display_);
   Atom type = None;
   int format = 0;
   unsigned long count = 0, after = 0;
   unsigned char* data = nullptr;
   const Atom icon = XInternAtom(display, "_NET_WM_ICON", False);
-  std::pair<int, int> size{0, 0};
-  if (XGetWindowProperty(display, window, icon, 0, 2, False, XA_CARDINAL, &type, &format, &count, &after, &data) ==
-          Success &&
-      data && count == 2) {
+  std::vector<std::pair<int, int>> sizes;
+  if (XGetWindowProperty(display, window, icon, 0, 1 << 20, False, XA_CARDINAL, &type, &format, &count, &after,
+                         &data) == Success &&
+      data) {
     const auto* words = reinterpret_cast<const unsigned long*>(data);  // format 32 comes as longs
-    size = {static_cast<int>(words[0]), static_cast<int>(words[1])};
+    for (unsigned long at = 0; at + 2 <= count; at += 2 + words[at] * words[at + 1])
+      sizes.emplace_back(static_cast<int>(words[at]), static_cast<int>(words[at + 1]));
   }
   if (data) XFree(data);
-  return size;
+  return sizes;
 }
 
 std::vector<uint32_t> XDisplay::Screenshot(const WindowRect& rect) {

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "run_command.h"
@@ -38,8 +39,8 @@ class XDisplay {
   WindowRect Geometry(unsigned long window);
   // The window's WM_CLASS class name (res_class); empty when it has none.
   std::string WindowClass(unsigned long window);
-  // The width and height of the window's first icon (_NET_WM_ICON); 0, 0 without one.
-  std::pair<int, int> IconSize(unsigned long window);
+  // The width and height of each of the window's icons (_NET_WM_ICON), in its order.
+  std::vector<std::pair<int, int>> IconSizes(unsigned long window);
   // The screen's pixels in the rectangle, 0xRRGGBB, row by row.
   std::vector<uint32_t> Screenshot(const WindowRect& rect);
   // The window manager's close request (WM_DELETE_WINDOW), as the title bar's close button sends.

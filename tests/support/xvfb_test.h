@@ -15,6 +15,9 @@
 
 #include "x_display.h"
 
+// The sizes of the programs' window icon, smallest first.
+inline const std::vector<std::pair<int, int>> kWindowIconSizes = {{16, 16}, {32, 32}, {48, 48}, {64, 64}};
+
 class XvfbTest : public testing::Test {
  protected:
   // A derived SetUp calls this first and returns when IsSkipped() or HasFatalFailure().

@@ -105,7 +105,7 @@ class VyxWindow : public XvfbTest {
 TEST_F(VyxWindow, EnterSkipsTheTitleToTheMenuAndEscLeavesWithTheFileUnchanged) {
   Start();
   EXPECT_EQ(display_->WindowClass(window_), "Vyx");
-  EXPECT_EQ(display_->IconSize(window_), (std::pair{48, 48}));
+  EXPECT_EQ(display_->IconSizes(window_), kWindowIconSizes);
   Key("Return");
   ASSERT_TRUE(Shows(menu_, Ms(8000))) << "the main menu never showed";
   EXPECT_LT(SecondsSinceStart(), 10.0) << "the title ran its whole course";

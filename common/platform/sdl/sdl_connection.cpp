@@ -3,6 +3,8 @@
 #include <SDL.h>
 #include <SDL_syswm.h>
 
+#include <vector>
+
 namespace platform {
 #ifdef SDL_VIDEO_DRIVER_X11
 namespace {
@@ -34,6 +36,23 @@ void WatchForLostDisplay(void (*onLost)()) {
   XSetIOErrorHandler(OnLostConnection);
 #else
   (void)onLost;
+#endif
+}
+
+void SetWindowIcons(SDL_Window* window, const uint32_t* icons, size_t length) {
+#ifdef SDL_VIDEO_DRIVER_X11
+  SDL_SysWMinfo info;
+  SDL_VERSION(&info.version);
+  if (!SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11) return;
+  Display* display = info.info.x11.display;
+  // Xlib takes 32-bit properties as longs.
+  const std::vector<long> cardinals(icons, icons + length);
+  XChangeProperty(display, info.info.x11.window, XInternAtom(display, "_NET_WM_ICON", False), XA_CARDINAL, 32,
+                  PropModeReplace, reinterpret_cast<const unsigned char*>(cardinals.data()),
+                  static_cast<int>(cardinals.size()));
+  XFlush(display);
+#else
+  (void)window, (void)icons, (void)length;
 #endif
 }
 

@@ -200,13 +200,19 @@ bool SdlDevice::OpenWindow(bool orEnd) {
     return false;
   }
   SDL_SetWindowMinimumSize(window_, size.w / 2, size.h / 2);
-  if (role_.icon) {
+  if (role_.icons) {
+    // SDL takes one image, the largest (the last); on X all sizes replace it, so
+    // that a title bar shows a picture drawn for its size, not one scaled down.
+    size_t largest = 0;
+    for (size_t at = 0; at + 2 <= role_.iconsLength; at += 2 + size_t{role_.icons[at]} * role_.icons[at + 1])
+      largest = at;
+    const int side = static_cast<int>(role_.icons[largest]);
     // SDL copies the pixels; the surface only lends them.
-    SDL_Surface* icon =
-        SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint32_t*>(role_.icon), role_.iconSize, role_.iconSize, 32,
-                                           role_.iconSize * 4, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Surface* icon = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint32_t*>(role_.icons + largest + 2), side,
+                                                           side, 32, side * 4, SDL_PIXELFORMAT_ARGB8888);
     if (icon) SDL_SetWindowIcon(window_, icon);
     SDL_FreeSurface(icon);
+    SetWindowIcons(window_, role_.icons, role_.iconsLength);
   }
   connection_ = DisplayConnection(window_);
   SDL_StartTextInput();

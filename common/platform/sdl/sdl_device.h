@@ -26,8 +26,10 @@ struct SdlWindowRole {
   // The 640x400 text screen alone, the window open from the start; otherwise
   // Vyx's 640x480 picture, the window opened by the first InitGraph.
   bool textScreenOnly;
-  const uint32_t* icon = nullptr;  // iconSize x iconSize, 0xAARRGGBB; none: the desktop's
-  int iconSize = 0;
+  // The icon's images as X's _NET_WM_ICON lays them out (width, height, pixels
+  // 0xAARRGGBB, for each size); none: the desktop's.
+  const uint32_t* icons = nullptr;
+  size_t iconsLength = 0;
 };
 inline constexpr SdlWindowRole kGameWindow{"Vyx", "Vyx", "Vyx", false};
 

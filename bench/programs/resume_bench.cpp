@@ -1,6 +1,8 @@
 // How long Vyx takes to resume a tournament interrupted at its last word, printed as
 // "name value" lines:
 //   resume_bench [runs]    (default 20; run in a folder with the game's files)
+//   resume_bench journal   leaves SETUP.GRA and the journal of a tournament stopped at
+//                          word 20 in the folder (for the page's figure, bench/web)
 // A tournament is played headless up to the first guess of word 20 and stopped
 // there, as a kill would, leaving its journal; then Vyx starts again, is answered T,
 // and the time is taken from its start to the first wait after the journal's input
@@ -10,6 +12,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <string_view>
 #include <vector>
 
 #include "game_state.h"
@@ -66,7 +69,8 @@ class Resumer : public platform::HeadlessDevice {
 }  // namespace
 
 int main(int argc, char** argv) {
-  const int runs = argc > 1 ? std::atoi(argv[1]) : 20;
+  const bool journalOnly = argc > 1 && std::string_view(argv[1]) == "journal";
+  const int runs = journalOnly ? 1 : argc > 1 ? std::atoi(argv[1]) : 20;
   GameSettings defaults;
   DefaultSettings(defaults);
   std::vector<double> ms;
@@ -88,6 +92,7 @@ int main(int argc, char** argv) {
       std::fprintf(stderr, "no journal was left\n");
       return 1;
     }
+    if (journalOnly) return 0;
     Resumer resumer;
     const auto start = Clock::now();
     try {

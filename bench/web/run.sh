@@ -21,6 +21,16 @@ slow_firsts=()
 for _ in 1 2 3; do slow_firsts+=("$(run first-picture --throttle | value first_picture_ms)"); done
 slow_menu="$(run menu-cpu 0 --throttle | value menu_cpu_percent)"
 taps="$(run tap --throttle)"
+# A tournament stopped at its last word, its journal made by the native resume_bench.
+journal="$(mktemp -d)"
+trap 'rm -rf "$journal"' EXIT
+native="$root/build"
+resumes=()
+if [[ -x "$native/bench/programs/resume_bench" ]]; then
+  for file in EGAVGA.BGI TRIP.CHR SANS.CHR Vyx1.dat Vyx2.dat; do cp "$native/game/$file" "$journal/"; done
+  (cd "$journal" && "$native/bench/programs/resume_bench" journal)
+  for _ in 1 2 3; do resumes+=("$(run resume "$journal" --throttle | value resume_ms)"); done
+fi
 
 kib() { awk -v bytes="$1" 'BEGIN { printf "%.0f KiB", bytes / 1024 }'; }
 printf '%-62s %-20s %s\n' "figure" "measured" "goal"
@@ -34,3 +44,4 @@ printf '%-62s %-20s %s\n' "web first picture, CPU 4x slower, ms, 3 fresh browser
 printf '%-62s %-20s %s\n' "web main menu waiting 10 s, CPU 4x slower, % of a core" "$slow_menu" "under 0.5"
 printf '%-62s %-20s %s\n' "web tap on a page key to the new picture, CPU 4x, median; p99 ms" \
   "$(value tap_median_ms <<<"$taps"); $(value tap_p99_ms <<<"$taps")" "under 50; under 50"
+printf '%-62s %-20s %s\n' "web resume of a tournament stopped at word 20, CPU 4x, ms" "${resumes[*]:-build/ first}" "under 1000"

@@ -9,12 +9,18 @@
                                       pressed every 100 ms: the title sequence's length
   web_bench.py SITE tap               ms from a tap on a page key to the canvas's changed
                                       picture, on an emulated phone: median and 99th percentile
+  web_bench.py SITE resume FOLDER     ms from the tap on "Wznów turniej" to the resumed word's
+                                      picture, for the journal and SETUP.GRA in FOLDER (made
+                                      by bench/programs/resume_bench journal): a tournament
+                                      stopped at its last word
 
 Each figure but weight takes --throttle: the CPU slowed 4x (a phone-class CPU); menu-cpu
 then counts the main thread's task time, as the throttler itself keeps a core busy.
 """
-import statistics
+import base64
 import gzip
+import json
+import statistics
 import os
 import sys
 import time
@@ -161,6 +167,29 @@ def tap(site):
         session.close()
 
 
+def resume(site, folder):
+    files = {}
+    for name in ("SETUP.GRA", "TURNIEJ.JRN"):
+        with open(os.path.join(folder, name), "rb") as f:
+            files[name] = base64.b64encode(f.read()).decode()
+    session = Session(site)
+    page = session.page
+    try:
+        # As the page keeps its files when it goes: taken at its start as the newest.
+        page.send("Page.addScriptToEvaluateOnNewDocument", {"source": (
+            "if (!sessionStorage.getItem('vyx-bench')) { sessionStorage.setItem('vyx-bench', '1');"
+            " localStorage.setItem('vyx-kept-files', JSON.stringify({stamp: 4102444800000, files: %s})); }"
+            % json.dumps(files))})
+        session.open()
+        page.wait_for("!document.getElementById('resume').hidden", 20)
+        drawn = page.evaluate("vyxPage.drawnMs")
+        page.evaluate("document.getElementById('resume').click()")
+        page.wait_for("vyxPage.drawnMs !== %r && vyxPage.drawnMs > vyxPage.keyMs" % drawn, 30)
+        print(f"resume_ms {page.evaluate('vyxPage.drawnMs - vyxPage.keyMs'):.0f}")
+    finally:
+        session.close()
+
+
 if __name__ == "__main__":
     site, figure = sys.argv[1], sys.argv[2]
     if figure == "weight":
@@ -173,5 +202,7 @@ if __name__ == "__main__":
         title(site)
     elif figure == "tap":
         tap(site)
+    elif figure == "resume":
+        resume(site, sys.argv[3])
     else:
         sys.exit("unknown figure " + figure)

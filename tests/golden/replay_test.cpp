@@ -57,24 +57,9 @@ Outcome Replay(const KeyTrace& trace) {
   return RunVyx(device);
 }
 
-// Wrong guesses before the right one: 5 hands the word to the opponent's last
-// chance, 6 leaves it unfound; every other word is found at once.
-int WrongGuesses(int wordNumber) {
-  switch (wordNumber) {
-    case 4:
-      return 2;
-    case 9:
-      return 5;
-    case 14:
-      return 6;
-    default:
-      return 0;
-  }
-}
-
 KeyTrace Record() {
   PlayerPlan plan;
-  plan.wrongGuesses = WrongGuesses;
+  plan.wrongGuesses = MixedWrongGuesses;
   plan.fromMainMenu = true;
   TournamentPlayer player(plan);
   ReplayDevice device([&] { return player.KeysNow(); });

@@ -10,36 +10,13 @@
 #include "platform/raster.h"
 #include "screen_probes.h"
 #include "text_screen.h"
+#include "tournament_player.h"
 #include "words/word_places.h"
 
 namespace {
 
 // The title takes longer than this to come to its first wait for a key.
 constexpr long kQuestionWithin = 3;
-
-char Shifted(char letter) { return static_cast<char>('A' + (letter - 'A' + 1) % 26); }
-
-// Word 4 found at the third guess, word 9 at the opponent's last chance, word 14 by nobody.
-int WrongGuesses(int wordNumber) {
-  switch (wordNumber) {
-    case 4:
-      return 2;
-    case 9:
-      return 5;
-    case 14:
-      return 6;
-    default:
-      return 0;
-  }
-}
-
-std::string Guess() {
-  const int row = game.lastChance ? 5 : (game.rowY - 28) / 30;
-  const bool wrong = row < WrongGuesses(game.wordNumber);
-  std::string keys;
-  for (int i = 1; i < 5; ++i) keys += wrong ? Shifted(game.secretWord[i]) : game.secretWord[i];
-  return keys + "\r";
-}
 
 // Letters 2 to 5 of the guess in the entry strip so far.
 int LettersEntered() {
@@ -83,7 +60,7 @@ void ResumePlayer::ClickNow() {
   const int entered = LettersEntered();
   int x = 170, y = 245;  // "Gotowe"
   if (entered < 4) {
-    const char letter = Guess()[static_cast<size_t>(entered)];
+    const char letter = GuessKeys(MixedWrongGuesses(game.wordNumber))[static_cast<size_t>(entered)];
     const int index = letter - 'A';
     x = 11 + 32 * (index % 13) + 16;
     y = index < 13 ? 201 : 223;
@@ -106,7 +83,7 @@ std::string ResumePlayer::KeysNow() {
     if (TextShows("Teraz imie drugiego gracza")) return "Ola\r";
     return "";
   }
-  if (GameScreenShown()) return DrawAsked() ? " " : Guess();
+  if (GameScreenShown()) return DrawAsked() ? " " : GuessKeys(MixedWrongGuesses(game.wordNumber));
   if (MainMenuShown()) {
     if (game.wordNumber != 0) return "\x1b";
     tournamentStart_ = steps_;

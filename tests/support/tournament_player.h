@@ -20,6 +20,13 @@ struct PlayerPlan {
   bool fromMainMenu = false;  // start with "a" in the main menu and leave it with ESC
 };
 
+// The keys of the guess now due: letters 2 to 5 of the word with Enter, right, or each
+// one further in the alphabet while fewer than `wrongGuesses` rows are done.
+std::string GuessKeys(int wrongGuesses);
+// Wrong guesses for a tournament of every outcome: word 4 found at the third guess,
+// word 9 at the opponent's last chance (5), word 14 by nobody (6), the rest at once.
+int MixedWrongGuesses(int wordNumber);
+
 class TournamentPlayer {
  public:
   explicit TournamentPlayer(PlayerPlan plan = {});
@@ -27,8 +34,6 @@ class TournamentPlayer {
   std::string KeysNow();
 
  private:
-  std::string Guess() const;
-
   PlayerPlan plan_;
   size_t namesTyped_ = 0;
   bool quitDone_ = false;

@@ -94,6 +94,21 @@ class PhonePage:
             self.tap_picture(300, 322)
         self.assertEqual(self.wait_until_ended()[0], 0)
 
+    def tap_to_the_first_guess(self, mode):
+        """Vyx started by taps, its title skipped, a tournament of Ala and Ola started ("A - Start"
+        by its key, or in the mouse modes on the picture), up to the game screen."""
+        self.start_by_tap("Vyx")
+        self.tap_key("Enter")
+        self.expect_picture("main-menu")
+        if mode == KEYBOARD:
+            self.tap_key("KeyA", "a")
+        else:
+            self.tap_picture(270, 232)
+        for name in ("Ala", "Ola"):  # from keys in every mode
+            self.tap_letters(name)
+            self.tap_key("Enter")
+        self.expect_picture("game-screen", timeout=25)
+
     def load_with_record(self, phone, record):
         """The page on `phone`, with `record` stored as SETUP.GRA and Vyx started again by taps."""
         self.use_phone(phone)

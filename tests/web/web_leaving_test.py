@@ -8,7 +8,7 @@ import tempfile
 import time
 import unittest
 
-from phone_page import PORTRAIT, PhonePage
+from phone_page import KEYBOARD, PORTRAIT, PhonePage
 from site_server import SiteServer, SilentServer
 from web_page import SITE, WebTest, differences, settings_record
 
@@ -94,14 +94,7 @@ class ATournamentLeftInAWord(PhonePage, WebTest):
 
     def test_a_closed_tab_resumes_on_the_same_screen(self):
         self.load_with_record(PORTRAIT, settings_record())
-        self.start_by_tap("Vyx")
-        self.tap_key("Enter")
-        self.expect_picture("main-menu")
-        self.tap_key("KeyA", "a")
-        for name in ("Ala", "Ola"):
-            self.tap_letters(name)
-            self.tap_key("Enter")
-        self.expect_picture("game-screen", timeout=25)
+        self.tap_to_the_first_guess(KEYBOARD)
         self.tap_letters("kot")
         time.sleep(1)  # three letter polls of 200 ms: the strip shows them
         before = self.page.canvas_rgb()

@@ -15,18 +15,7 @@ class TouchPlay(PhoneTest):
             for mode in (KEYBOARD, MOUSE):
                 with self.subTest(phone=phone, mode=mode):
                     self.load_with_record(phone, settings_record(control=mode))
-                    self.start_by_tap("Vyx")
-                    self.tap_key("Enter")
-                    self.expect_picture("main-menu")
-                    # "A - Start"; the names come from keys in every mode.
-                    if mode == KEYBOARD:
-                        self.tap_key("KeyA", "a")
-                    else:
-                        self.tap_picture(270, 232)
-                    for name in ("Ala", "Ola"):
-                        self.tap_letters(name)
-                        self.tap_key("Enter")
-                    self.expect_picture("game-screen", timeout=25)
+                    self.tap_to_the_first_guess(mode)
                     if mode == KEYBOARD:
                         self.tap_letters("kota")
                         self.tap_key("Enter")
@@ -55,17 +44,7 @@ class EveryTapAnswered(PhoneTest):
         self.page.evaluate("(() => { const on = document.getElementById('narration-switch');"
                            " if (!on.checked) on.click(); })()")
         self.page.evaluate(HEARD)
-        self.start_by_tap("Vyx")
-        self.tap_key("Enter")
-        self.expect_picture("main-menu")
-        if mode == KEYBOARD:
-            self.tap_key("KeyA", "a")
-        else:
-            self.tap_picture(270, 232)  # "A - Start"
-        for name in ("Ala", "Ola"):
-            self.tap_letters(name)
-            self.tap_key("Enter")
-        self.expect_picture("game-screen", timeout=25)
+        self.tap_to_the_first_guess(mode)
 
     def heard(self):
         return self.page.evaluate("heard.slice()")

@@ -122,12 +122,11 @@ class JournalDevice final : public Device {
   void Shutdown() override { inner->Shutdown(); }
   bool ConsoleTextOnStdout() const override { return inner->ConsoleTextOnStdout(); }
 
-  Device* inner = nullptr;
+  Device* inner = nullptr;  // set while the program runs on this device
 };
 
 struct Journal {
   JournalDevice device;
-  bool installed = false;  // the program runs on `device`
   std::string program;
 
   // The file, and what was recorded but not yet written to it.
@@ -203,7 +202,6 @@ void Write() {
 
 void Install(Device& inner) {
   j.device.inner = &inner;
-  j.installed = true;
   SetDevice(&j.device);
 }
 
@@ -347,8 +345,8 @@ void SyncJournal() {
 }
 
 void EndJournal() {
-  const bool had = j.recording || j.installed;
-  if (j.installed) SetDevice(j.device.inner);
+  const bool had = j.recording || j.device.inner;
+  if (j.device.inner) SetDevice(j.device.inner);
   ResetJournal();
   if (!had) return;
   Files().Unlink(kJournalFileName);
@@ -432,7 +430,7 @@ bool ReplayingJournal() { return j.replaying; }
 
 void CloseJournal() {
   Write();
-  if (j.installed) SetDevice(j.device.inner);
+  if (j.device.inner) SetDevice(j.device.inner);
   ResetJournal();
 }
 

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <deque>
 #include <vector>
 
 #include "device.h"
@@ -153,17 +154,37 @@ struct Journal {
   bool found = false;
   PlatformState foundPlatform;
   journal::Contents foundContents;
+
+  // Played with a second device: whose turn it is, what this device's player has
+  // recorded and not yet sent, and what the other device sent: its entries not yet
+  // played and the last step it has gone past (as far as this device may go).
+  bool withPeer = false;
+  int onTurn = 1;
+  std::string outbox;
+  int64_t markSentMs = 0;
+  std::string inbound;  // received, not yet a whole line
+  std::deque<Entry> theirs;
+  int64_t theirStep = -1, theirMs = 0;
+  int64_t playedThrough = 0;  // their entries up to this step are in this journal already
+  bool dropping = false;      // this device's own input, taken while the other's turn
 };
 Journal j;
+JournalPeer* peer = nullptr;
+
+// This device's player is on turn, or no second device plays: its input counts.
+bool Leading() { return !j.withPeer || peer->LocalPlayer() == 0 || peer->LocalPlayer() == j.onTurn; }
 
 void Record(Entry entry) {
   if (!j.recording) return;
   entry.step = j.step;
   entry.ms = j.device.NowMs() - j.startMs;
-  j.unwritten += journal::EntryLine(entry);
+  const std::string line = journal::EntryLine(entry);
+  j.unwritten += line;
+  if (j.withPeer && Leading()) j.outbox += line;
 }
 
 void RecordKey(const KeyInput& input) {
+  if (j.dropping) return;
   Entry entry;
   entry.kind = static_cast<Entry::Kind>(input.kind);
   entry.x = input.code;
@@ -212,48 +233,146 @@ void StartRecording() {
 
 void GoLive() {
   j.replaying = false;
-  j.pointerStep = j.step;  // the program saw this step's pointer in the journal
+  j.playedThrough = j.step;  // the other device's entries to here are in the journal played
+  j.pointerStep = j.step;    // the program saw this step's pointer in the journal
   j.clockOffset = j.virtualNow - j.device.inner->NowMs();
   j.entries.clear();
   j.next = 0;
   if (j.fd >= 0) StartRecording();
 }
 
+// An entry reaches the program as the real device's input would; recorded where
+// recording is on (playing the other device's, not playing a journal back).
+void Hand(const Entry& entry) {
+  switch (entry.kind) {
+    case Entry::Key:
+    case Entry::Extended:
+      DeliverKeyInput({static_cast<KeyInput::Kind>(entry.kind), static_cast<uint8_t>(entry.x), {}});
+      break;
+    case Entry::Paste:
+      DeliverKeyInput({KeyInput::Paste, 0, entry.text});
+      break;
+    case Entry::Pointer:
+      j.pointer = {entry.x, entry.y, entry.buttons};
+      Record(entry);
+      break;
+    case Entry::StepMark:
+      break;
+  }
+}
+
 void PlayBack() {
   for (; j.next < j.entries.size() && j.entries[j.next].step <= j.step; ++j.next) {
     const Entry& entry = j.entries[j.next];
     j.virtualNow = std::max(j.virtualNow, j.startMs + entry.ms);
-    switch (entry.kind) {
-      case Entry::Key:
-      case Entry::Extended:
-        DeliverKeyInput({static_cast<KeyInput::Kind>(entry.kind), static_cast<uint8_t>(entry.x), {}});
-        break;
-      case Entry::Paste:
-        DeliverKeyInput({KeyInput::Paste, 0, entry.text});
-        break;
-      case Entry::Pointer:
-        j.pointer = {entry.x, entry.y, entry.buttons};
-        break;
-    }
+    Hand(entry);
   }
   if (j.next == j.entries.size()) GoLive();
 }
 
+// ---- with a second device ------------------------------------------------
+
+// Step marks go a few times a second while nothing else is sent, and at once
+// with an entry and at a turn's end, so the other device waits no longer for them.
+constexpr int64_t kMarkEveryMs = 250;
+// Further behind the other device than this, the waits are skipped until it is caught up.
+constexpr int64_t kCatchUpMs = 1000;
+// A wait for the other device's word; its lines end the wait at once.
+constexpr int kTheirWordWaitMs = 250;
+
+int64_t JournalMs() { return j.device.NowMs() - j.startMs; }
+
+// Every step up to this one is done: its entries are all recorded.
+void SendMark(bool now) {
+  if (!j.withPeer || !Leading() || j.replaying || peer->LocalPlayer() == 0) return;
+  const int64_t ms = JournalMs();
+  if (!now && j.outbox.empty() && ms - j.markSentMs < kMarkEveryMs) return;
+  Entry mark;
+  mark.kind = Entry::StepMark;
+  mark.step = j.step;
+  mark.ms = ms;
+  peer->Send(j.outbox + journal::EntryLine(mark));
+  j.outbox.clear();
+  j.markSentMs = ms;
+}
+
+void TakeTheirLines() {
+  j.inbound += peer->Receive();
+  size_t start = 0;
+  for (size_t end; (end = j.inbound.find('\n', start)) != std::string::npos; start = end + 1) {
+    Entry entry;
+    // The relay's messages are authenticated: a line that does not read is not ours to guess at.
+    if (!journal::ReadEntryLine(std::string_view(j.inbound).substr(start, end - start), entry)) continue;
+    if (entry.kind == Entry::StepMark) {
+      j.theirStep = std::max(j.theirStep, entry.step);
+      j.theirMs = std::max(j.theirMs, entry.ms);
+    } else if (entry.step > j.playedThrough) {
+      j.theirMs = std::max(j.theirMs, entry.ms);
+      j.theirs.push_back(std::move(entry));
+    }
+  }
+  j.inbound.erase(0, start);
+}
+
+// A wait that shows the screen and takes in the page's events, with this device's
+// own keys, pastes and pointer left out.
+void WaitDroppingInput(int64_t deadlineMs, int pollMs) {
+  const KeyQueueState keys = SaveKeyQueue();
+  j.dropping = true;
+  if (deadlineMs >= 0) {
+    j.device.inner->SleepUntil(deadlineMs - j.clockOffset);
+  } else {
+    j.device.inner->Poll(pollMs);
+  }
+  j.dropping = false;
+  RestoreKeyQueue(keys);
+}
+
+void PlayTheirEntries() {
+  for (; !j.theirs.empty() && j.theirs.front().step <= j.step; j.theirs.pop_front()) Hand(j.theirs.front());
+}
+
+// The other device's step: its entries are played once it has gone past this step,
+// a delay lasts as long as it did there (unless far behind it, to catch up). The
+// screen is shown and this device's own input taken and dropped at every step.
+void Follow(int64_t deadlineMs) {
+  bool waited = false;
+  for (;;) {
+    TakeTheirLines();
+    if (Leading()) break;  // the room has ended: this device plays on alone
+    if (deadlineMs >= 0 && j.theirMs - JournalMs() > kCatchUpMs && j.device.NowMs() < deadlineMs)
+      j.clockOffset += deadlineMs - j.device.NowMs();
+    const bool waitOver = deadlineMs < 0 || j.device.NowMs() >= deadlineMs;
+    if (waitOver && j.theirStep >= j.step) break;
+    WaitDroppingInput(waitOver ? -1 : deadlineMs, kTheirWordWaitMs);
+    waited = true;
+  }
+  if (!waited) WaitDroppingInput(-1, 0);
+  PlayTheirEntries();
+  Write();
+}
+
+// ---- the device -----------------------------------------------------------
+
 int64_t JournalDevice::NowMs() { return j.replaying ? j.virtualNow : inner->NowMs() + j.clockOffset; }
 
 void JournalDevice::Poll(int maxWaitMs) {
+  SendMark(false);
   ++j.step;
   if (j.replaying) return PlayBack();
+  if (!Leading()) return Follow(-1);
   inner->Poll(maxWaitMs);
   Write();  // input is kept as it comes: a run killed a moment later has it
 }
 
 void JournalDevice::SleepUntil(int64_t deadlineMs) {
+  SendMark(false);
   ++j.step;
   if (j.replaying) {
     j.virtualNow = std::max(j.virtualNow, deadlineMs);
     return PlayBack();
   }
+  if (!Leading()) return Follow(deadlineMs);
   inner->SleepUntil(deadlineMs - j.clockOffset);
   Write();
 }
@@ -267,7 +386,7 @@ void JournalDevice::MovePointer(int x, int y) {
 // Taken from the real device once a step, when the program asks: a move the program
 // never looks at (the keyboard alone plays) is not recorded.
 PointerState JournalDevice::Pointer() {
-  if (j.replaying || j.pointerStep == j.step) return j.pointer;
+  if (j.replaying || j.pointerStep == j.step || !Leading()) return j.pointer;
   j.pointerStep = j.step;
   const PointerState now = inner->Pointer();
   if (now.x != j.pointer.x || now.y != j.pointer.y || now.buttons != j.pointer.buttons) {
@@ -296,17 +415,16 @@ void ResetJournal() {
   j = Journal{};
 }
 
+bool PeerPlays() { return peer && peer->LocalPlayer() != 0; }
+
 }  // namespace
 
-void BeginJournal(std::string_view program, std::string_view build, std::string_view programState) {
-  CloseJournal();
-  j.program = std::string(program);
+namespace {
+
+// The journal's file from its start; recording from here on.
+void BeginJournalFrom(const PlatformState& state, std::string_view program, std::string_view build,
+                      std::string_view programState) {
   Device& inner = CurrentDevice();
-  PlatformState state;
-  state.random = SaveRandomState();
-  state.keys = SaveKeyQueue();
-  state.mouseHideCount = MouseHideCount();
-  state.pointer = inner.PointerPresent() ? inner.Pointer() : PointerState{};
   const std::string start = journal::HeaderLine(program, build) + journal::StartLine(Encode(state), programState);
 
   // Written whole under a name of its own, then given the journal's name: a journal
@@ -335,8 +453,75 @@ void BeginJournal(std::string_view program, std::string_view build, std::string_
   j.length = static_cast<off_t>(start.size());
   j.pointer = state.pointer;
   j.startMs = inner.NowMs();
+  j.withPeer = PeerPlays();
   Install(inner);
   StartRecording();
+  if (j.withPeer) peer->TurnChanged(Leading());
+}
+
+}  // namespace
+
+void BeginJournal(std::string_view program, std::string_view build, std::string_view programState) {
+  CloseJournal();
+  j.program = std::string(program);
+  Device& inner = CurrentDevice();
+  PlatformState state;
+  state.random = SaveRandomState();
+  state.keys = SaveKeyQueue();
+  state.mouseHideCount = MouseHideCount();
+  state.pointer = inner.PointerPresent() ? inner.Pointer() : PointerState{};
+  BeginJournalFrom(state, program, build, programState);
+  // The second device starts where this one did: the same generator, the same state.
+  if (PeerPlays() && j.recording)
+    peer->Send(journal::HeaderLine(program, build) + journal::StartLine(Encode(state), programState));
+}
+
+void SetJournalPeer(JournalPeer* journalPeer) { peer = journalPeer; }
+
+bool PeerPresent() { return PeerPlays(); }
+
+void SetPlayerOnTurn(int player) {
+  if (player == j.onTurn) return;
+  const bool wasLeading = Leading();
+  if (wasLeading) SendMark(true);  // the other device may go as far as here
+  j.onTurn = player;
+  if (!j.withPeer || j.replaying) return;
+  // This step's pointer is the one both devices saw: the new turn reads it at the next.
+  j.pointerStep = j.step;
+  if (Leading() != wasLeading && peer->LocalPlayer() != 0) peer->TurnChanged(Leading());
+}
+
+bool FindPeerStart(std::string_view program, std::string_view build, std::string& programState) {
+  j.found = false;
+  if (!PeerPlays() || peer->LocalPlayer() != 2) return false;
+  j.inbound += peer->Receive();
+  // The start is its first two lines.
+  const size_t header = j.inbound.find('\n');
+  const size_t startEnd = header == std::string::npos ? header : j.inbound.find('\n', header + 1);
+  if (startEnd == std::string::npos) return false;
+  std::string why;
+  if (journal::ReadJournal(std::string_view(j.inbound).substr(0, startEnd + 1), program, build, j.foundContents,
+                           why) != journal::Reading::Read ||
+      !Decode(j.foundContents.platformState, j.foundPlatform)) {
+    SayOnStderr(std::string(program) + ": the other device's tournament cannot be played (" +
+                (why.empty() ? "its start is damaged" : why) + ")\n");
+    return false;
+  }
+  j.inbound.erase(0, startEnd + 1);
+  programState = j.foundContents.programState;
+  return true;
+}
+
+void JoinJournal(std::string_view program, std::string_view build, std::string_view programState) {
+  const PlatformState state = j.foundPlatform;
+  std::string inbound = std::move(j.inbound);
+  CloseJournal();
+  j.program = std::string(program);
+  j.inbound = std::move(inbound);
+  RestoreRandomState(state.random);
+  RestoreKeyQueue(state.keys);
+  RestoreMouseHideCount(state.mouseHideCount);
+  BeginJournalFrom(state, program, build, programState);
 }
 
 void SyncJournal() {
@@ -345,6 +530,8 @@ void SyncJournal() {
 }
 
 void EndJournal() {
+  SendMark(true);  // the last answer reaches the other device, which ends too
+  if (j.withPeer && PeerPlays()) peer->TournamentEnded();
   const bool had = j.recording || j.device.inner;
   if (j.device.inner) SetDevice(j.device.inner);
   ResetJournal();
@@ -422,6 +609,7 @@ void ResumeJournal() {
   j.step = 0;
   j.virtualNow = j.startMs = inner.NowMs();
   j.replaying = true;
+  j.withPeer = PeerPlays();
   Install(inner);
   if (j.entries.empty()) GoLive();
 }
@@ -429,6 +617,7 @@ void ResumeJournal() {
 bool ReplayingJournal() { return j.replaying; }
 
 void CloseJournal() {
+  SendMark(true);  // what this device's player did last reaches the other device
   Write();
   if (j.device.inner) SetDevice(j.device.inner);
   ResetJournal();

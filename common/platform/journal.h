@@ -39,4 +39,37 @@ bool ReplayingJournal();
 // The end of a run: what was recorded is written, the file closed, the device given back.
 void CloseJournal();
 
+// Remote play: a second device runs the same program and plays the same tournament.
+// The device whose player is on turn records as ever and sends its entries, with
+// step marks saying how far it has gone; the other drops its own input, plays the
+// entries it is sent at their steps (recording them into its own journal, so either
+// can later resume alone) and passes no step it has no word about yet.
+class JournalPeer {
+ public:
+  virtual ~JournalPeer() = default;
+  // This device's player (1 starts the tournament, 2 joins it), or 0 while no second
+  // device plays with it.
+  virtual int LocalPlayer() = 0;
+  // Whole journal lines for the other device.
+  virtual void Send(std::string_view lines) = 0;
+  // The whole lines the other device sent since the last call, in its order.
+  virtual std::string Receive() = 0;
+  // Whose turn it is now: this device's player's or the other's.
+  virtual void TurnChanged(bool local) = 0;
+  // The tournament is over (played to its end or quit).
+  virtual void TournamentEnded() = 0;
+};
+// Set by a backend that can reach a second device; null: none.
+void SetJournalPeer(JournalPeer* peer);
+// A second device plays with this one now.
+bool PeerPresent();
+// The program says whose turn it is (player 1 or 2).
+void SetPlayerOnTurn(int player);
+// The joining device: the start of the journal the first device sent, when it is of
+// `program` and `build`; its program state in `programState`.
+bool FindPeerStart(std::string_view program, std::string_view build, std::string& programState);
+// Starts this device's journal from the start FindPeerStart read (the platform's
+// state as the other device began) and `programState`, and follows the other device.
+void JoinJournal(std::string_view program, std::string_view build, std::string_view programState);
+
 }  // namespace platform

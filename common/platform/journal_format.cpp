@@ -102,6 +102,22 @@ bool ParseEntry(const std::vector<std::string_view>& f, Entry& entry) {
   }
 }
 
+bool ParseMark(const std::vector<std::string_view>& f, Entry& entry) {
+  entry = Entry{};
+  entry.kind = Entry::StepMark;
+  return f.size() == 3 && ToNumber(f[1], entry.step) && ToNumber(f[2], entry.ms) && entry.step >= 0;
+}
+
+bool ParseAnyEntry(const std::vector<std::string_view>& f, Entry& entry) {
+  if (f.empty() || f[0].size() != 1) return false;
+  switch (f[0][0]) {
+    case Entry::StepMark:
+      return ParseMark(f, entry);
+    default:
+      return ParseEntry(f, entry);
+  }
+}
+
 }  // namespace
 
 std::string HeaderLine(std::string_view program, std::string_view build) {
@@ -127,8 +143,15 @@ std::string EntryLine(const Entry& entry) {
     case Entry::Pointer:
       line += " " + std::to_string(entry.x) + " " + std::to_string(entry.y) + " " + std::to_string(entry.buttons);
       break;
+    case Entry::StepMark:
+      break;
   }
   return Sealed(std::move(line));
+}
+
+bool ReadEntryLine(std::string_view line, Entry& entry) {
+  std::string_view payload;
+  return Unsealed(line, payload) && ParseAnyEntry(Fields(payload), entry);
 }
 
 Reading ReadJournal(std::string_view text, std::string_view program, std::string_view build, Contents& contents,

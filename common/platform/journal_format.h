@@ -8,6 +8,8 @@
 //   X STEP MS SCAN                an extended key       counted from the start, at which the
 //   P STEP MS HEXTEXT             a paste (UTF-8)       input came; MS: the program's clock
 //   M STEP MS X Y BUTTONS         the pointer moved     then, from the start)
+//   T STEP MS                     a step mark: the device on turn has gone past STEP
+//                                 (sent to a second device only, never in the file)
 // The input comes back at the same step, so the program meets it at the same point of
 // its run; the time is the moment it came, for playing it back at its own pace.
 #include <cstdint>
@@ -20,7 +22,7 @@ namespace platform::journal {
 inline constexpr int kFormatVersion = 1;
 
 struct Entry {
-  enum Kind : char { Key = 'K', Extended = 'X', Paste = 'P', Pointer = 'M' } kind = Key;
+  enum Kind : char { Key = 'K', Extended = 'X', Paste = 'P', Pointer = 'M', StepMark = 'T' } kind = Key;
   int64_t step = 0;
   int64_t ms = 0;
   int x = 0, y = 0;  // Key, Extended: x is the code; Pointer: the position
@@ -38,6 +40,9 @@ struct Contents {
 std::string HeaderLine(std::string_view program, std::string_view build);
 std::string StartLine(std::string_view platformState, std::string_view programState);
 std::string EntryLine(const Entry& entry);
+
+// One sealed entry line (without its line break), as sent to a second device.
+bool ReadEntryLine(std::string_view line, Entry& entry);
 
 enum class Reading { Read, Foreign, Damaged };
 // Reads a journal of `program` as written by `build`. A last line without its line

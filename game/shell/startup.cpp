@@ -40,7 +40,7 @@ void VyxMain() {
   SetKeepHandler(KeepSettings);
   InitGraph(game.graphDriver, game.graphMode, "");
   SetBkColor(0);
-  if (OfferToResume()) {
+  if (JoinTournament() || OfferToResume()) {
     ContinueTournament();
   } else {
     ShowIntro();

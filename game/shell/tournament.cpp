@@ -54,8 +54,12 @@ void DrawWordScreen() {
 }
 
 void PlayTournament() {
+  // With a second device each player plays on his own: player against player.
+  const auto playersMode = game.playersMode;
+  if (platform::PeerPresent()) game.playersMode = PlayerVsPlayer;
   BeginTournamentJournal();
   ContinueTournament();
+  game.playersMode = playersMode;
 }
 
 void ContinueTournament() {

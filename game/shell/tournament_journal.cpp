@@ -58,6 +58,25 @@ void BeginTournamentJournal() {
   platform::BeginJournal(kProgram, Build(), std::string_view(reinterpret_cast<const char*>(&state), sizeof state));
 }
 
+bool JoinTournament() {
+  std::string bytes;
+  if (!platform::FindPeerStart(kProgram, Build(), bytes)) return false;
+  ProgramState state;
+  if (bytes.size() != sizeof state) return false;
+  std::memcpy(static_cast<void*>(&state), bytes.data(), sizeof state);
+  // The tournament is the first device's: its options and its state. The score list
+  // and the note stay this device's own: its result goes into its own SETUP.GRA.
+  for (int i = 0; i < 5; ++i) {
+    state.game.scoreNames[i] = game.scoreNames[i];
+    state.game.scoreValues[i] = game.scoreValues[i];
+  }
+  state.game.noteText = game.noteText;
+  game = state.game;
+  const ProgramState own{game, gameSettings};
+  platform::JoinJournal(kProgram, Build(), std::string_view(reinterpret_cast<const char*>(&own), sizeof own));
+  return true;
+}
+
 bool OfferToResume() {
   std::string bytes;
   if (platform::FindJournal(kProgram, Build(), bytes) != platform::FoundJournal::Found) return false;

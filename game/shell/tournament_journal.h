@@ -11,3 +11,8 @@ void BeginTournamentJournal();
 // and its input queued to be played back; N: false, the journal removed. One that
 // cannot be played, or whose SETUP.GRA has changed since, is set aside unasked.
 bool OfferToResume();
+
+// At start, as OfferToResume: a second device has started a tournament to play with
+// this one. True: its state taken (with this device's own score list and note) and
+// the tournament joined, following the other device.
+bool JoinTournament();

@@ -11,11 +11,11 @@
 #include "screen/mouse_cursor.h"
 #include "shell/tournament_result.h"
 #include "shell/tournament_steps.h"
+#include "turn.h"
 
 namespace {
 void SetEntrant(int player) {
-  game.currentPlayer = static_cast<int16_t>(player);
-  game.currentName = PlayerName(player);
+  SetCurrentPlayer(player);  // the entrant answers the result
   game.finalScore = Money(player);
 }
 

@@ -92,6 +92,8 @@ TEST(JournalFormat, ATornLastLineIsLeftOutAndEveryOtherFaultRefusesTheJournal) {
       {"its start torn", whole.substr(0, whole.find('\n') + 20), Reading::Damaged, 0},
       {"empty", "", Reading::Damaged, 0},
       {"no journal at all", "SETUP.GRA\n", Reading::Damaged, 0},
+      {"a step mark, which only a second device is sent", Journal({Made(Entry::StepMark, 9, 0, 0)}),
+       Reading::Damaged, 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -105,6 +107,28 @@ TEST(JournalFormat, ATornLastLineIsLeftOutAndEveryOtherFaultRefusesTheJournal) {
       EXPECT_FALSE(why.empty());
     }
   }
+}
+
+TEST(JournalFormat, ALineSentToASecondDeviceReadsBackOrIsRefused) {
+  std::vector<Entry> lines = SomeEntries();
+  lines.push_back(Made(Entry::StepMark, 40, 5000, 0));
+  for (const Entry& sent : lines) {
+    SCOPED_TRACE(std::string(1, sent.kind));
+    std::string line = platform::journal::EntryLine(sent);
+    line.pop_back();
+    Entry read;
+    ASSERT_TRUE(platform::journal::ReadEntryLine(line, read));
+    EXPECT_EQ(read.kind, sent.kind);
+    EXPECT_EQ(read.step, sent.step);
+    EXPECT_EQ(read.ms, sent.ms);
+    EXPECT_EQ(read.text, sent.text);
+    line[2] = line[2] == '9' ? '8' : '9';
+    EXPECT_FALSE(platform::journal::ReadEntryLine(line, read)) << "a changed line fails its checksum";
+  }
+  std::string header = platform::journal::HeaderLine("Vyx", "1");
+  header.pop_back();
+  Entry read;
+  EXPECT_FALSE(platform::journal::ReadEntryLine(header, read)) << "no entry";
 }
 
 }  // namespace

@@ -2,13 +2,9 @@
 // of the site replaces the kept one on the next visit; without a network, or with
 // one that does not answer in time, the kept files answer.
 "use strict";
-importScripts("data_files.js");
+importScripts("site_files.js");  // kSiteFiles: every file of the site but this one
 
 const kCache = "vyx-site";
-const kSiteFiles = ["./", "index.html", "storage.js", "page.js", "narration.js", "page.css", "manifest.webmanifest",
-                    "icon.svg", "icon-32.png", "icon-256.png", "icon-192.png", "icon-512.png",
-                    "icon-maskable.png", "programs.js", "programs.wasm", "data_files.js",
-                    "settings_record.js", ...kDataFiles];
 
 self.addEventListener("install", (event) => {
   event.waitUntil(caches.open(kCache).then((cache) => cache.addAll(kSiteFiles)).then(() => self.skipWaiting()));

@@ -1,0 +1,15 @@
+// Hidden, closed, reloaded, left or frozen, the page keeps what the window's close
+// button would save; the program goes on if the page comes back. The save runs at
+// once (the program wakes to it), and its file is copied before the page may go.
+import { lastFiles, pushEvent } from "./host.js";
+
+function keep() {
+  pushEvent({ kind: 3 });
+  const fs = lastFiles();
+  if (fs) keptCopy.keep(fs);
+}
+document.addEventListener("visibilitychange", () => {
+  if (document.visibilityState === "hidden") keep();
+});
+window.addEventListener("pagehide", keep);
+document.addEventListener("freeze", keep);

@@ -18,7 +18,7 @@ if [[ "${1:-}" == "--tests" ]]; then
   packages+=(
     tmux xvfb xauth xdotool xclip libxtst-dev openbox
     clang clang-format clang-tidy
-    emscripten chromium python3
+    emscripten chromium python3 node-qrcode-generator nats-server
     dpkg-dev debhelper file lintian desktop-file-utils appstream man-db
     wpolish libmorfologik-stemming-java hunspell-pl fortunes-pl dict-freedict-eng-pol dict-freedict-pol-eng
   )
@@ -52,4 +52,14 @@ if $tests; then
   command -v npm >/dev/null || install_missing npm
   here=$(cd "$(dirname "$0")" && pwd)
   sh "$here/wordlists/fetch_sources.sh" "${VYX_WORD_SOURCES:-/var/cache/vyx/word-sources}"
+
+  # The page's NATS client for remote play, at the version and with the integrity
+  # tools/npm/package-lock.json pins; the web build copies it from there.
+  npm_dir=${VYX_NPM_DIR:-/var/cache/vyx/npm}
+  if ! cmp -s "$here/npm/package-lock.json" "$npm_dir/package-lock.json" ||
+     [[ ! -f "$npm_dir/node_modules/nats.ws/esm/nats.js" ]]; then
+    mkdir -p "$npm_dir"
+    cp "$here/npm/package.json" "$here/npm/package-lock.json" "$npm_dir/"
+    (cd "$npm_dir" && npm ci --ignore-scripts --no-audit --no-fund)
+  fi
 fi

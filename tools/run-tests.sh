@@ -22,7 +22,7 @@ cmake -S . -B build-sanitize -DCMAKE_BUILD_TYPE=Debug -DVYX_SANITIZE=ON -DVYX_WE
 cmake --build build-sanitize -j"$jobs"
 # The terminal programs run sanitized in tmux too. The real-window and browser runs
 # are covered above: here the display server's libraries would only add their own leaks.
-ctest --test-dir build-sanitize -j"$jobs" --output-on-failure --timeout 600 -LE 'window|web'
+ctest --test-dir build-sanitize -j"$jobs" --output-on-failure --timeout 600 -LE 'window|web|remote'
 
 echo "== fuzzing"
 # Each fuzzer runs this long; the four run side by side where cores allow.

@@ -35,7 +35,10 @@ class PipePeer final : public platform::JournalPeer {
     fcntl(readFd_, F_SETFL, O_NONBLOCK);
   }
   int LocalPlayer() override { return player_; }
-  void Send(std::string_view lines) override { sent += lines; Write(lines); }
+  void Send(std::string_view lines) override {
+    sent += lines;
+    Write(lines);
+  }
   std::string Receive() override {
     char buffer[4096];
     const ssize_t got = read(readFd_, buffer, sizeof buffer);
@@ -134,8 +137,7 @@ std::string ReadFile(const std::string& path) {
 std::string EntriesOf(const std::string& journal) {
   platform::journal::Contents contents;
   std::string why;
-  EXPECT_EQ(platform::journal::ReadJournal(journal, "Test", "1", contents, why),
-            platform::journal::Reading::Read)
+  EXPECT_EQ(platform::journal::ReadJournal(journal, "Test", "1", contents, why), platform::journal::Reading::Read)
       << why;
   std::string entries;
   for (const Entry& entry : contents.entries)
@@ -163,8 +165,8 @@ DeviceRun Play(int player, int readFd, int writeFd) {
   DeviceRun run;
   PipePeer peer(player, readFd, writeFd);
   platform::SetJournalPeer(&peer);
-  TypingDevice device(player, player == 1 ? std::vector<std::string>{"ab\r", "ef\r"}
-                                          : std::vector<std::string>{"cd\r", "gh\r"});
+  TypingDevice device(
+      player, player == 1 ? std::vector<std::string>{"ab\r", "ef\r"} : std::vector<std::string>{"cd\r", "gh\r"});
   RunHeadless(
       device,
       [&] {

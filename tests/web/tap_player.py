@@ -2,6 +2,7 @@
 follows the game through what the page tells a screen reader: whose turn it is,
 the given letter, each guess row with its marks, the draw prompts and the result.
 Each guess is a word of the easy list that fits every row of the word so far."""
+import collections
 import os
 import re
 import time
@@ -50,8 +51,11 @@ def parse_row(text):
 
 
 class TapPlayer:
-    def __init__(self, test, mode, name, words, on_word=None):
+    def __init__(self, test, mode, name, words, on_word=None, name_prompt="Podaj imię gracza"):
+        """`name_prompt`: the prompt this player types his name at (the second of two
+        players on devices of their own answers the second prompt)."""
         self.test, self.page, self.mode, self.name = test, test.page, mode, name
+        self.name_prompt = name_prompt
         self.words = words
         self.on_word = on_word or (lambda number: None)
         self.read, self.queue = 0, []  # texts of window.heard fetched; fetched and not yet handled
@@ -61,7 +65,7 @@ class TapPlayer:
         self.first = None
         self.rows = []
         self.word_number = 0
-        self.found = {name: 0, "Komputer": 0}
+        self.found = collections.defaultdict(int)
         self.money = {name: 0, "Komputer": 0}
         self.entrant = None
         self.entered = None
@@ -156,7 +160,7 @@ class TapPlayer:
             while self.queue:
                 text = self.queue.pop(0)
                 self.hear(text)
-                if text.startswith("Podaj imię gracza"):
+                if text.startswith(self.name_prompt):
                     self.type_name()
                 elif text.startswith("Pierwsza litera "):
                     self.on_word(self.word_number)

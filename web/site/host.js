@@ -62,6 +62,15 @@ export function pushEvent(event) {
   if (programRuns()) host.push(event);
 }
 
+// Remote play's room (remote/remote.js), which the programs reach as
+// Module.vyxHost.remote; null while the page plays alone.
+let remoteRoom = () => null;
+export function setRemoteRoom(room) { remoteRoom = room; }
+// Something came for the program that waits (the other device's lines).
+export function wakeProgram() {
+  if (programRuns()) host.nudge();
+}
+
 // The parts of the page that follow the runs: each may have started(name),
 // narrated(name, text) and ended().
 const followers = [];
@@ -92,6 +101,8 @@ function makeHost(name, files) {
   return {
     name, files, events, errors,
     wake: wakeProgram,
+    nudge: resume,
+    get remote() { return remoteRoom(); },
     running: true,
     seed: fixedSeed,
     // The program's picture, of which the rectangle x, y, width, height changed.

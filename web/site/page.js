@@ -10,6 +10,15 @@ import "./game_follow.js";
 import "./settings_file.js";
 import "./leaving.js";
 import "./offline.js";
+import "./remote/remote.js";
+
+// A page opened from a room's link starts Vyx once the room's tournament has started
+// (remote/remote.js).
+function startFirstProgram() {
+  if (!location.hash.startsWith("#pokoj=")) return startProgram("Vyx");
+  page.state = "joining";
+  statusLine.textContent = "Dołączanie do pokoju gry zdalnej…";
+}
 
 if (location.protocol === "file:") {
   // index.html says that the page needs a web server
@@ -18,16 +27,16 @@ if (location.protocol === "file:") {
   // One page at a time owns SETUP.GRA; a second one waits until the first is gone.
   navigator.locks.request("vyx", { ifAvailable: true }, (lock) => {
     if (lock) {
-      startProgram("Vyx");
+      startFirstProgram();
       return new Promise(() => {});
     }
     statusLine.textContent = "Vyx jest już otwarty w innej karcie lub oknie. Ta karta zacznie, gdy tamta zostanie zamknięta.";
     page.state = "elsewhere";
     return navigator.locks.request("vyx", () => {
-      startProgram("Vyx");
+      startFirstProgram();
       return new Promise(() => {});
     });
   });
 } else {
-  startProgram("Vyx");
+  startFirstProgram();
 }

@@ -10,6 +10,7 @@
 #include "platform/text_screen_lines.h"
 #include "web_device.h"
 #include "web_files.h"
+#include "web_peer.h"
 
 // The page's JavaScript, kept as written.
 // clang-format off
@@ -42,6 +43,8 @@ int RunInPage(const std::function<void()>& body) {
   SetFileSystem(&files);
   WebDevice device;
   runningDevice = &device;
+  static WebPeer peer;
+  SetJournalPeer(&peer);
   const int code = RunProgram(device, body);
   TellPageTheEnd(device, code);
   return code;

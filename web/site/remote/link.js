@@ -1,0 +1,39 @@
+// The room's link: the page's address with the relay it uses (?relay=) and, in the
+// fragment only, the room's id and key (#pokoj=ID.KEY), which browsers send to no
+// server.
+import { base64url, fromBase64url, fromHex, hex, randomBytes } from "./crypto.js";
+
+const kFragment = /^#pokoj=([0-9a-f]{32})\.([A-Za-z0-9_-]{22})$/;
+
+export function newRoom() {
+  return { id: randomBytes(16), key: randomBytes(16) };
+}
+
+// The room of this page's address, or null.
+export function roomOfPage() {
+  const match = kFragment.exec(location.hash);
+  if (!match) return null;
+  const id = fromHex(match[1]), key = fromBase64url(match[2]);
+  return id && key && key.length === 16 ? { id, key } : null;
+}
+
+export function roomLink(room, relay) {
+  const url = new URL(location.pathname, location.origin);
+  const given = new URLSearchParams(location.search).get("relay");
+  if (given) url.searchParams.set("relay", relay);
+  url.hash = "pokoj=" + hex(room.id) + "." + base64url(room.key);
+  return url.href;
+}
+
+// ?relay=ws://HOST:PORT (kept in the room's link), else the site's own configuration.
+export async function relayAddress() {
+  const given = new URLSearchParams(location.search).get("relay");
+  if (given) return /^wss?:\/\/[^\s/?#]+\/?$/.test(given) ? given : null;
+  try {
+    const response = await fetch("remote/config.json", { cache: "no-cache" });
+    const config = await response.json();
+    return typeof config.relay === "string" ? config.relay : null;
+  } catch (error) {
+    return null;
+  }
+}

@@ -5,10 +5,11 @@ import os
 import threading
 import time
 import unittest
+import urllib.parse
 
 from cdp import CHROMIUM
 from phone_page import KEYBOARD
-from relay_server import Relay, available
+from relay_server import Relay, available, free_port
 from remote_devices import EMPTY_LIST, PLAYER_VS_PLAYER, Device, run_both
 from site_server import SiteServer
 from tap_player import TapPlayer, easy_words
@@ -38,37 +39,46 @@ class RemoteTest(unittest.TestCase):
 
     def room_of_two(self):
         """Both phones prepared, the first one's Vyx at its main menu with a room the
-        second has joined."""
+        second has joined (through `self.guest_relay` where a test sets one)."""
         host, guest = self.device("host"), self.device("guest")
+        guest_relay = getattr(self, "guest_relay", self.relay.url)
         host.prepare(self.relay.url)
-        guest.prepare(self.relay.url)
+        guest.prepare(guest_relay)
         host.start_by_tap("Vyx")
         host.tap_key("Enter")
         host.expect_picture("main-menu")
-        guest.join(host.make_room())
+        link = host.make_room()
+        guest.join(link.replace("relay=" + urllib.parse.quote(self.relay.url, safe=""),
+                                "relay=" + urllib.parse.quote(guest_relay, safe="")))
         host.wait_remote("joined")
         guest.wait_remote("joined")
         return host, guest
 
 
-class RemoteTournament(RemoteTest):
-    def test_two_phones_play_a_whole_tournament(self):
+    def play_tournament(self, faults=None):
+        """A whole tournament on the two phones; `faults[n](host, guest)` starts beside
+        the game as word n starts. Both devices show the same picture at the start of
+        every word, and both SETUP.GRA get the result."""
         host, guest = self.room_of_two()
         words = easy_words(GAME_DIR)
         reached = {}
         word_starts = threading.Condition()
+        faults = dict(faults or {})
 
         def at_word(device, number):
             # Both devices reach the word, waiting for the same player: the same picture.
             with word_starts:
                 reached.setdefault(number, set()).add(device.name)
                 word_starts.notify_all()
-                self.assertTrue(word_starts.wait_for(lambda: len(reached[number]) == 2, 120),
+                self.assertTrue(word_starts.wait_for(lambda: len(reached[number]) == 2, 180),
                                 "the other device never reached word %d" % number)
             deadline = time.monotonic() + 30
             while host.page.canvas_rgb() != guest.page.canvas_rgb():
                 self.assertLess(time.monotonic(), deadline, "the pictures differ at word %d" % number)
                 time.sleep(0.2)
+            fault = faults.pop(number, None) if device is host else None
+            if fault:
+                threading.Thread(target=fault, args=(host, guest), daemon=True).start()
 
         players = [TapPlayer(host, KEYBOARD, "Ala", words, on_word=lambda n: at_word(host, n)),
                    TapPlayer(guest, KEYBOARD, "Ola", words, on_word=lambda n: at_word(guest, n),
@@ -79,7 +89,7 @@ class RemoteTournament(RemoteTest):
         guest.start_pacing()
         host.tap_key("KeyA", "a")
         guest.wait_remote("started")
-        run_both(players[0].play, players[1].play)
+        run_both(lambda: players[0].play(1500), lambda: players[1].play(1500))
         for player in players:
             self.assertEqual(player.word_number, 20, "a whole tournament has 20 words")
         self.assertEqual(players[0].money, players[1].money)
@@ -93,6 +103,139 @@ class RemoteTournament(RemoteTest):
         for device in (host, guest):
             device.stop_pacing()
             self.assertEqual(device.download(), expected, device.name)
+        return host, guest
+
+
+class RemoteTournament(RemoteTest):
+    def test_two_phones_play_a_whole_tournament(self):
+        self.play_tournament()
+
+
+class RemoteNetworkCut(RemoteTest):
+    def test_the_game_goes_on_after_the_guests_network_comes_back(self):
+        seen = {}
+
+        def cut(host, guest):
+            """The guest offline for 30 s (a tunnel, a lift): the first device tells it and waits."""
+            offline = {"offline": True, "latency": 0, "downloadThroughput": -1, "uploadThroughput": -1}
+            guest.page.send("Network.enable")
+            guest.page.send("Network.emulateNetworkConditions", offline)
+            # An open WebSocket outlives the emulation: the lost network breaks it too.
+            guest.page.evaluate("vyxRemote.room.channel.nc.protocol.transport.socket.close()")
+            back_at = time.monotonic() + 30
+            seen["silent"] = host.page.wait_for("vyxRemote.room.silent", 28)
+            time.sleep(max(0, back_at - time.monotonic()))
+            guest.page.send("Network.emulateNetworkConditions", dict(offline, offline=False))
+            seen["back"] = host.page.wait_for("!vyxRemote.room.silent", 60)
+
+        self.play_tournament({3: cut})
+        self.assertEqual(seen, {"silent": True, "back": True})
+
+
+class RemoteRelayRestart(RemoteTest):
+    def test_the_game_goes_on_after_the_relay_restarts(self):
+        seen = {}
+
+        def restart(host, guest):
+            self.relay.kill()
+            seen["lost"] = guest.page.wait_for("!vyxRemote.room.channel.connected", 20)
+            time.sleep(3)
+            self.relay.start()
+            seen["back"] = guest.page.wait_for("vyxRemote.room.channel.connected", 60)
+
+        self.play_tournament({4: restart})
+        self.assertEqual(seen, {"lost": True, "back": True})
+
+
+class RemoteCluster(RemoteTest):
+    """Three nodes, their routes naming each other: the first device on node 1, the
+    second on node 2 (node 3 its next address), and node 2 killed mid-game."""
+
+    def setUp(self):
+        super().setUp()
+        ports = [free_port() for _ in range(3)]
+        self.nodes = [Relay(cluster_port=port, routes=[other for other in ports if other != port]) for port in ports]
+        for node in self.nodes:
+            self.addCleanup(node.close)
+        self.relay = self.nodes[0]
+        self.guest_relay = self.nodes[1].url + "," + self.nodes[2].url
+        time.sleep(2)  # the routes made
+
+    def test_the_game_goes_on_when_a_devices_node_is_killed(self):
+        seen = {}
+
+        def kill_node(host, guest):
+            self.nodes[1].kill()
+            seen["lost"] = guest.page.wait_for("!vyxRemote.room.channel.connected", 20)
+            seen["back"] = guest.page.wait_for("vyxRemote.room.channel.connected", 60)
+
+        self.play_tournament({3: kill_node})
+        self.assertEqual(seen, {"lost": True, "back": True})
+
+
+# What the guest's channel takes, kept for the cases below; and a message put on the
+# first device's subject as if the relay carried it.
+TAP = """(() => {
+  const channel = vyxRemote.room.channel;
+  const take = channel.take.bind(channel);
+  window.taken = [];
+  window.holdOne = false;  // the next message lost on the way
+  channel.take = (bytes) => {
+    if (holdOne) {
+      holdOne = false;
+      return Promise.resolve();
+    }
+    taken.push(Uint8Array.from(bytes));
+    return take(bytes);
+  };
+})()"""
+PUT = "vyxRemote.room.channel.nc.publish(vyxRemote.room.channel.subject(1), %s)"
+
+
+class RemoteRefusals(RemoteTest):
+    def test_a_third_device_is_told_the_room_is_full(self):
+        host, guest = self.room_of_two()
+        link = guest.page.evaluate("location.href")
+        third = self.device("third")
+        third.use_phone((390, 844, 3))
+        third.page.navigate(link)
+        third.wait_remote("full")
+        self.assertIn("pełny", third.page.evaluate("document.getElementById('remote-status').textContent"))
+        third.wait_until_running("Vyx")  # it plays alone
+        self.assertEqual(host.remote("r.state"), "joined")
+        self.assertEqual(host.remote("r.room.other"), guest.remote("r.room.me.reduce((s, b) =>"
+                                                                  " s + b.toString(16).padStart(2, '0'), '')"))
+
+    def test_forged_and_replayed_messages_are_refused(self):
+        host, guest = self.room_of_two()
+        guest.page.evaluate(TAP)
+        self.assertTrue(guest.page.wait_for("taken.length >= 2", 20), "no message from the first device")
+        cases = [
+            # (what, the bytes put on the subject, the count that grows)
+            ("a message taken before, sent again", "taken[0]", "replayed"),
+            ("a byte of the sealed text changed", "(() => { const b = Uint8Array.from(taken[1]);"
+             " b[b.length - 1] ^= 1; return b; })()", "forged"),
+            ("its sequence number changed", "(() => { const b = Uint8Array.from(taken[1]); b[20] ^= 4;"
+             " return b; })()", "forged"),
+            ("its sender changed", "(() => { const b = Uint8Array.from(taken[1]); b[3] ^= 1; return b; })()", "forged"),
+            ("no key's at all", "crypto.getRandomValues(new Uint8Array(80))", "forged"),
+            ("a message of the future", "(() => { const b = Uint8Array.from(taken[taken.length - 1]);"
+             " new DataView(b.buffer).setUint32(17, 999999); return b; })()", "forged"),
+        ]
+        for what, bytes, count in cases:
+            with self.subTest(what):
+                before = guest.remote("r.room.channel.refused.%s" % count)
+                guest.page.evaluate(PUT % bytes)
+                self.assertTrue(guest.page.wait_for("vyxRemote.room.channel.refused.%s > %d" % (count, before), 10),
+                                guest.remote("r.room.channel.refused"))
+        # A message lost on the way: the next is refused as out of its order, the gap
+        # asked for again, and from then on the first device's messages are taken.
+        lost = guest.remote("[...r.room.channel.senders.values()][0].next")
+        guest.page.evaluate("holdOne = true")
+        self.assertTrue(guest.page.wait_for("vyxRemote.room.channel.refused.reordered > 0", 20))
+        self.assertTrue(guest.page.wait_for("[...vyxRemote.room.channel.senders.values()][0].next > %d"
+                                            % (lost + 2), 20), "the gap was never filled")
+        self.assertEqual(guest.remote("r.state"), "joined")
 
 
 if __name__ == "__main__":

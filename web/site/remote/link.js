@@ -17,23 +17,30 @@ export function roomOfPage() {
   return id && key && key.length === 16 ? { id, key } : null;
 }
 
-export function roomLink(room, relay) {
+export function roomLink(room) {
   const url = new URL(location.pathname, location.origin);
   const given = new URLSearchParams(location.search).get("relay");
-  if (given) url.searchParams.set("relay", relay);
+  if (given) url.searchParams.set("relay", given);
   url.hash = "pokoj=" + hex(room.id) + "." + base64url(room.key);
   return url.href;
 }
 
-// ?relay=ws://HOST:PORT (kept in the room's link), else the site's own configuration.
+// ?relay=ws://HOST:PORT (kept in the room's link; several nodes of one cluster
+// separated by commas), else the site's own configuration: the addresses, or null.
 export async function relayAddress() {
   const given = new URLSearchParams(location.search).get("relay");
-  if (given) return /^wss?:\/\/[^\s/?#]+\/?$/.test(given) ? given : null;
+  if (given) return relayList(given.split(","));
   try {
     const response = await fetch("remote/config.json", { cache: "no-cache" });
     const config = await response.json();
-    return typeof config.relay === "string" ? config.relay : null;
+    return relayList([].concat(config.relay));
   } catch (error) {
     return null;
   }
+}
+
+function relayList(addresses) {
+  const valid = addresses.length > 0 && addresses.every((address) =>
+    typeof address === "string" && /^wss?:\/\/[^\s/?#,]+\/?$/.test(address));
+  return valid ? addresses : null;
 }

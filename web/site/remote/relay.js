@@ -29,7 +29,7 @@ export class Channel {
 
   async start() {
     this.nc = await connect({ servers: this.url, reconnect: true, maxReconnectAttempts: -1, reconnectTimeWait: 500,
-                              waitOnFirstConnect: true, pingInterval: 5000 });
+                              waitOnFirstConnect: true, pingInterval: 5000, noRandomize: true });
     this.connected = true;
     this.onConnection(true);
     this.watchStatus();
@@ -100,6 +100,12 @@ export class Channel {
       state = { next: sequence, askedMs: 0 };
       this.senders.set(sender, state);
     }
+    // A request to send again is answered even out of its order: both devices may
+    // miss each other's messages at once (a relay restarted), and each would wait for
+    // the other's gap to be filled first.
+    if (message.kind === "again" && message.sender === hex(this.me) && sequence >= state.next) {
+      await this.resendFrom(message.from);
+    }
     if (sequence < state.next) {
       this.refused.replayed += 1;
       return;
@@ -110,11 +116,7 @@ export class Channel {
       return;
     }
     state.next += 1;
-    if (message.kind === "again") {
-      if (message.sender === hex(this.me)) await this.resendFrom(message.from);
-      return;
-    }
-    this.onMessage(message, sender);
+    if (message.kind !== "again") this.onMessage(message, sender);
   }
 
   close() {

@@ -108,7 +108,7 @@ async function openRoom(room, player) {
   try {
     await remote.room.open();
   } catch (error) {
-    say("Nie udało się połączyć z serwerem gry zdalnej (" + relay + "): " + (error.message || error), true);
+    say("Nie udało się połączyć z serwerem gry zdalnej (" + relay.join(", ") + "): " + (error.message || error), true);
     startButton.disabled = false;
     remote.room = null;
     return null;
@@ -120,7 +120,7 @@ startButton.addEventListener("click", async () => {
   const room = newRoom();
   const relay = await openRoom(room, 1);
   if (!relay) return;
-  const link = roomLink(room, relay);
+  const link = roomLink(room);
   address.value = link;
   linkBox.hidden = false;
   drawQr(link);

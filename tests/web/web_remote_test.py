@@ -2,6 +2,8 @@
 through a relay (nats-server on 127.0.0.1), by taps alone; both show the same
 picture at the start of every word and both SETUP.GRA get the result."""
 import os
+import shutil
+import tempfile
 import threading
 import time
 import unittest
@@ -12,7 +14,8 @@ from phone_page import KEYBOARD
 from relay_server import Relay, available, free_port
 from remote_devices import EMPTY_LIST, PLAYER_VS_PLAYER, Device, run_both
 from site_server import SiteServer
-from tap_player import TapPlayer, easy_words
+from tap_player import HEARD, TapPlayer, easy_words
+from web_narration_test import QUIT_QUESTION
 from web_page import GAME_DIR, SITE, settings_record
 
 SECOND_PROMPT = "Teraz imię drugiego gracza"
@@ -171,6 +174,59 @@ class RemoteCluster(RemoteTest):
 
         self.play_tournament({3: kill_node})
         self.assertEqual(seen, {"lost": True, "back": True})
+
+
+class RemoteRoom(RemoteTest):
+    def test_devices_of_other_word_lists_are_told_and_no_tournament_starts(self):
+        # The second device's site has another easy list: its hello says so.
+        other = tempfile.mkdtemp(prefix="vyx-other-site-")
+        self.addCleanup(shutil.rmtree, other, True)
+        shutil.copytree(SITE, other, dirs_exist_ok=True)
+        with open(os.path.join(other, "Vyx1.dat"), "r+b") as f:
+            f.seek(1)
+            f.write(b"ZZZZZ")
+        other_server = SiteServer(other)
+        self.addCleanup(other_server.close)
+        host, guest = self.device("host"), self.device("guest")
+        guest.server = other_server
+        host.prepare(self.relay.url)
+        guest.prepare(self.relay.url)
+        host.start_by_tap("Vyx")
+        host.tap_key("Enter")
+        host.expect_picture("main-menu")
+        link = host.make_room()
+        guest.page.navigate(link.replace(self.server.url, other_server.url))
+        for device in (host, guest):
+            device.wait_remote("mismatch")
+            self.assertIn("inne listy słów", device.page.evaluate(
+                "document.getElementById('remote-status').textContent"))
+        self.assertEqual(host.remote("r.room.player()"), 0, "no tournament with the second device")
+        guest.wait_until_running("Vyx")  # it plays alone
+
+    def test_the_quit_question_answered_on_turn_ends_the_tournament_on_both(self):
+        host, guest = self.room_of_two()
+        for device in (host, guest):
+            device.page.evaluate(HEARD)
+        host.tap_key("KeyA", "a")
+        guest.wait_remote("started")
+        for device, name in ((host, "Ala"), (guest, "Ola")):
+            self.assertTrue(device.page.wait_for("vyxRemote.turn === 'local'", 30), device.name + " never on turn")
+            device.tap_letters(name)
+            device.tap_key("Enter")
+        for device in (host, guest):
+            self.assertTrue(device.page.wait_for("heard.some((t) => t.startsWith('Pierwsza litera'))", 60))
+        on_turn, other = (host, guest) if host.remote("r.turn") == "local" else (guest, host)
+        on_turn.tap_key("Escape")
+        for device in (host, guest):
+            self.assertTrue(device.page.wait_for("heard.includes(%r)" % QUIT_QUESTION, 20), device.name)
+        # The other player's answer counts nowhere; the one on turn ends it on both.
+        other.tap_key("KeyT", "t")
+        time.sleep(1)
+        self.assertFalse(other.page.evaluate("heard.includes('A - Start')"))
+        on_turn.tap_key("KeyT", "t")
+        for device in (host, guest):
+            self.assertTrue(device.page.wait_for("heard.includes('A - Start')", 20), device.name + ": no main menu")
+            device.wait_remote("ended")
 
 
 # What the guest's channel takes, kept for the cases below; and a message put on the

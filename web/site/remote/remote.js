@@ -24,7 +24,7 @@ function say(text, refused) {
 }
 
 function tell(what, detail) {
-  remote.state = what;
+  if (what !== "turn" && what !== "connection") remote.state = what;
   const host = remote.room && remote.room.localPlayer === 1;
   switch (what) {
     case "waiting":

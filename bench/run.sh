@@ -2,7 +2,8 @@
 # Every figure of the three programs in one table (printed, never pass/fail):
 # idle CPU of each wait, the paced waits against their specified lengths,
 # start-up times, peak memory, the headless speed of a whole tournament, and the
-# web page (weight, first picture, idle CPU, title pace) when build-web has its site.
+# web page (weight, first picture, idle CPU, title pace) and remote play (the other
+# phone's picture, 1,000 rooms on one relay, a tournament's bytes) when build-web has its site.
 #   bench/run.sh [build-dir]     (default: build; needs the programs and bench/programs built)
 # Takes about six minutes: every CPU figure is read over 10 s of a real run.
 set -euo pipefail
@@ -51,6 +52,7 @@ take_table "$root/bench/window/run.sh"
 take_table "$root/bench/vyx/run.sh"
 if [[ -f "$root/build-web/site/index.html" ]]; then
   take_table "$root/bench/web/run.sh" "$root/build-web"
+  take_table "$root/bench/remote/run.sh" "$root/build-web"
 else
   row "web page figures (build the site: build-web)" "n/a" ""
 fi

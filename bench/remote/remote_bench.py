@@ -15,6 +15,8 @@ import threading
 import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "tests", "web"))
+if len(sys.argv) > 1:
+    os.environ["VYX_WEB_SITE"] = os.path.abspath(sys.argv[1])  # the tests' helpers read it as they load
 from relay_server import Relay, free_port  # noqa: E402
 from remote_devices import Device  # noqa: E402
 from site_server import SiteServer  # noqa: E402
@@ -108,8 +110,7 @@ def latency(site):
 
 
 def tournament_bytes(site):
-    os.environ["VYX_WEB_SITE"] = site
-    import web_remote_test  # noqa: E402 - reads VYX_WEB_SITE as it loads
+    import web_remote_test  # noqa: E402
     case = web_remote_test.RemoteTournament("test_two_phones_play_a_whole_tournament")
     web_remote_test.RemoteTournament.setUpClass()
     case.setUp()

@@ -40,7 +40,12 @@ void VyxMain() {
   SetKeepHandler(KeepSettings);
   InitGraph(game.graphDriver, game.graphMode, "");
   SetBkColor(0);
-  if (JoinTournament() || OfferToResume()) {
+  if (JoinTournament()) {
+    ContinueTournament();
+    // The result was saved with the tournament's options: the record gets its own back.
+    TakeBackOwnOptions();
+    KeepSettings();
+  } else if (OfferToResume()) {
     ContinueTournament();
   } else {
     ShowIntro();

@@ -15,6 +15,9 @@ namespace {
 
 constexpr const char* kProgram = "Vyx";
 
+// A joining device's own options, its again once the tournament is over.
+SavedState ownOptions;
+
 // The game's part of what a tournament starts from: everything the run has.
 struct ProgramState {
   GameState game;
@@ -64,6 +67,7 @@ bool JoinTournament() {
   ProgramState state;
   if (bytes.size() != sizeof state) return false;
   std::memcpy(static_cast<void*>(&state), bytes.data(), sizeof state);
+  ownOptions = game;
   // The tournament is the first device's: its options and its state. The score list
   // and the note stay this device's own: its result goes into its own SETUP.GRA.
   for (int i = 0; i < 5; ++i) {
@@ -75,6 +79,13 @@ bool JoinTournament() {
   const ProgramState own{game, gameSettings};
   platform::JoinJournal(kProgram, Build(), std::string_view(reinterpret_cast<const char*>(&own), sizeof own));
   return true;
+}
+
+void TakeBackOwnOptions() {
+  game.controlMode = ownOptions.controlMode;
+  game.playersMode = ownOptions.playersMode;
+  game.wordLevel = ownOptions.wordLevel;
+  game.computerIq = ownOptions.computerIq;
 }
 
 bool OfferToResume() {

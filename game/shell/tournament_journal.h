@@ -16,3 +16,6 @@ bool OfferToResume();
 // this one. True: its state taken (with this device's own score list and note) and
 // the tournament joined, following the other device.
 bool JoinTournament();
+// After a joined tournament: this device's own options (control mode, players, word
+// level, the computer's IQ) again, for its menus and its SETUP.GRA.
+void TakeBackOwnOptions();

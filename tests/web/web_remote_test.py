@@ -21,6 +21,20 @@ from web_page import GAME_DIR, SITE, settings_record
 SECOND_PROMPT = "Teraz imię drugiego gracza"
 
 
+# The second device's own record: a score list of its own, its own control mode.
+GUEST_SCORES = ((100, "Ewa"),) + EMPTY_LIST[1:]
+KEYBOARD_AND_MOUSE = 2
+GUEST_RECORD = settings_record(scores=GUEST_SCORES, players=PLAYER_VS_PLAYER, control=KEYBOARD_AND_MOUSE)
+
+
+def entered(scores, money, name):
+    """The five-place list with `money` entered above every entry it beats, if any."""
+    if money <= scores[-1][0]:
+        return scores
+    place = next(i for i, (score, _) in enumerate(scores) if score < money)
+    return (scores[:place] + ((money, name),) + scores[place:])[:5]
+
+
 class RemoteTest(unittest.TestCase):
     @classmethod
     def setUpClass(cls):
@@ -46,7 +60,7 @@ class RemoteTest(unittest.TestCase):
         host, guest = self.device("host"), self.device("guest")
         guest_relay = getattr(self, "guest_relay", self.relay.url)
         host.prepare(self.relay.url)
-        guest.prepare(guest_relay)
+        guest.prepare(guest_relay, GUEST_RECORD)
         host.start_by_tap("Vyx")
         host.tap_key("Enter")
         host.expect_picture("main-menu")
@@ -98,13 +112,13 @@ class RemoteTest(unittest.TestCase):
         self.assertEqual(players[0].money, players[1].money)
         self.assertGreater(players[0].found["Ala"] + players[0].found["Ola"], 0, players[0].found)
 
-        # Each device's own score list gets the entry.
+        # Each device's own score list gets the entry; the second has its own options again.
         money = players[0].money
         winner = max(money, key=money.get) if money["Ala"] != money["Ola"] else players[0].entrant
-        entry = ((money[winner], winner),) if money[winner] > 0 else ()
-        expected = settings_record(scores=entry + EMPTY_LIST[len(entry):], players=PLAYER_VS_PLAYER, control=KEYBOARD)
-        for device in (host, guest):
+        for device, scores, control in ((host, EMPTY_LIST, KEYBOARD), (guest, GUEST_SCORES, KEYBOARD_AND_MOUSE)):
             device.stop_pacing()
+            expected = settings_record(scores=entered(scores, money[winner], winner), players=PLAYER_VS_PLAYER,
+                                       control=control)
             self.assertEqual(device.download(), expected, device.name)
         return host, guest
 

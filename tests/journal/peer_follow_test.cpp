@@ -11,6 +11,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <functional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -34,7 +35,7 @@ class PipePeer final : public platform::JournalPeer {
   PipePeer(int player, int readFd, int writeFd) : player_(player), readFd_(readFd), writeFd_(writeFd) {
     fcntl(readFd_, F_SETFL, O_NONBLOCK);
   }
-  int LocalPlayer() override { return player_; }
+  int LocalPlayer() override { return ended ? 0 : player_; }
   void Send(std::string_view lines) override {
     sent += lines;
     Write(lines);
@@ -52,6 +53,7 @@ class PipePeer final : public platform::JournalPeer {
   void TournamentEnded() override {}
 
   std::string sent, turns;
+  bool ended = false;  // the room has ended: no second device any more
 
  private:
   void Write(std::string_view lines) {
@@ -91,11 +93,15 @@ std::string TakingTurns() {
   return seen;
 }
 
+// The words of the four turns, in order.
+const std::vector<std::string> kWords = {"ab\r", "cd\r", "ef\r", "gh\r"};
+
 // Each player types his turn's word a key every few steps, and now and then a key
-// and a move of his own while the other is on turn (which must count nowhere).
+// and a move of his own while the other is on turn (which must count nowhere). A
+// device left `alone` has both players at it.
 class TypingDevice : public WatchedDevice {
  public:
-  TypingDevice(int player, std::vector<std::string> words) : player_(player), words_(std::move(words)) {
+  TypingDevice(int player, std::function<bool()> alone) : player_(player), alone_(std::move(alone)) {
     SetIdleBudgetMs(10'000'000);
     onStep = [this] { Type(); };
   }
@@ -105,24 +111,24 @@ class TypingDevice : public WatchedDevice {
     if (turnNow != lastTurn_) {
       lastTurn_ = turnNow;
       typed_ = 0;
-      if (turnNow == player_) ++mine_;
+      ++turns_;
     }
     if (turnNow == 0 || ++steps_ % 3 != 0) return;
-    if (turnNow != player_) {
+    if (turnNow != player_ && !alone_()) {
       if (steps_ % 30 == 0) platform::PushKey('z');
       if (steps_ % 45 == 0) MovePointer(100 + static_cast<int>(steps_ % 300), 50);
       return;
     }
-    const std::string& word = words_[std::min(mine_, words_.size()) - 1];
+    const std::string& word = kWords[std::min(turns_, kWords.size()) - 1];
     if (typed_ < word.size()) {
       platform::PushKey(static_cast<uint8_t>(word[typed_++]));
       MovePointer(10 * static_cast<int>(typed_), 20);
     }
   }
   int player_;
-  std::vector<std::string> words_;
+  std::function<bool()> alone_;
   long steps_ = 0;
-  size_t typed_ = 0, mine_ = 0;
+  size_t typed_ = 0, turns_ = 0;
   int lastTurn_ = 0;
 };
 
@@ -165,8 +171,7 @@ DeviceRun Play(int player, int readFd, int writeFd) {
   DeviceRun run;
   PipePeer peer(player, readFd, writeFd);
   platform::SetJournalPeer(&peer);
-  TypingDevice device(
-      player, player == 1 ? std::vector<std::string>{"ab\r", "ef\r"} : std::vector<std::string>{"cd\r", "gh\r"});
+  TypingDevice device(player, [] { return false; });
   RunHeadless(
       device,
       [&] {
@@ -256,6 +261,33 @@ TEST(PeerFollow, AJournalOfEitherDeviceResumesAlone) {
     });
     EXPECT_EQ(replayed, first.seen);
   }
+}
+
+TEST(PeerFollow, WhenTheRoomEndsTheDevicePlaysOnAlone) {
+  // The second device never speaks; in its turn the room ends, and both players go on
+  // at the first device.
+  int toFirst[2], toSecond[2];
+  ASSERT_EQ(pipe(toFirst), 0);
+  ASSERT_EQ(pipe(toSecond), 0);
+  TestFolder folder;
+  PipePeer peer(1, toFirst[0], toSecond[1]);
+  platform::SetJournalPeer(&peer);
+  long stepsOffTurn = 0;
+  TypingDevice device(1, [&] { return peer.ended; });
+  device.onInputPoll = [&] {
+    if (turnNow == 2 && ++stepsOffTurn == 40) peer.ended = true;
+  };
+  std::string seen;
+  RunHeadless(device, [&] {
+    turnNow = 0;
+    platform::BeginJournal("Test", "1", "state");
+    seen = TakingTurns();
+    platform::CloseJournal();
+  });
+  platform::SetJournalPeer(nullptr);
+  EXPECT_EQ(KeysIn(seen), "abcdefgh") << seen;
+  EXPECT_EQ(peer.turns, "Lo") << "told while the room lasted";
+  for (const int fd : {toFirst[0], toFirst[1], toSecond[0], toSecond[1]}) close(fd);
 }
 
 }  // namespace

@@ -35,7 +35,7 @@ void Put(SettingsBytes& bytes, size_t at, int16_t value) {
 template <int Capacity>
 void Put(SettingsBytes& bytes, size_t at, const LenString<Capacity>& text) {
   bytes[at] = text.length;
-  std::copy(text.chars.begin(), text.chars.end(), bytes.begin() + static_cast<long>(at) + 1);
+  std::copy(text.chars.begin(), text.chars.end(), bytes.data() + at + 1);
 }
 
 void Take(const SettingsBytes& bytes, size_t at, uint8_t& value) { value = bytes[at]; }
@@ -45,7 +45,7 @@ void Take(const SettingsBytes& bytes, size_t at, int16_t& value) {
 template <int Capacity>
 void Take(const SettingsBytes& bytes, size_t at, LenString<Capacity>& text) {
   text.length = bytes[at];
-  const auto first = bytes.begin() + static_cast<long>(at) + 1;
+  const uint8_t* first = bytes.data() + at + 1;
   std::copy(first, first + Capacity, text.chars.begin());
 }
 

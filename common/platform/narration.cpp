@@ -1,4 +1,4 @@
-#include "narration.h"
+#include "platform/narration.h"
 
 #include <algorithm>
 #include <array>
@@ -8,11 +8,10 @@
 #include <utility>
 #include <vector>
 
-#include "console.h"
-#include "cp437.h"
-#include "device.h"
-#include "graphics.h"
-#include "utf8.h"
+#include "platform/console.h"
+#include "platform/cp437.h"
+#include "platform/device.h"
+#include "platform/utf8.h"
 
 namespace platform {
 namespace {
@@ -313,9 +312,9 @@ std::vector<Item> InReadingOrder(std::vector<Item> items) {
 }
 
 // The screen as it stands: the text screen's rows, or the picture's texts by lines.
-std::string ScreenRecap() {
+std::string ScreenRecap(bool pictureShown) {
   std::vector<std::string> lines;
-  if (!GraphicsActive()) {
+  if (!pictureShown) {
     for (int row = 0; row < kTextRows; ++row)
       for (const auto& segment : Segments(RowBytes(Text(), row))) lines.push_back(SpokenSegment(row, segment));
   } else {
@@ -333,8 +332,8 @@ std::string ScreenRecap() {
   return recap;
 }
 
-void HandRecap(Device& device) {
-  std::string recap = GraphicsActive() && narration.teller ? narration.teller() : ScreenRecap();
+void HandRecap(Device& device, bool pictureShown) {
+  std::string recap = pictureShown && narration.teller ? narration.teller() : ScreenRecap(pictureShown);
   if (recap == narration.recap) return;
   narration.recap = std::move(recap);
   device.Recap(narration.recap);
@@ -419,8 +418,8 @@ QuestionDrawing::QuestionDrawing() {
 }
 QuestionDrawing::~QuestionDrawing() { --narration.asking; }
 
-void TellNarration() {
-  if (GraphicsActive()) {
+void TellNarration(bool pictureShown) {
+  if (pictureShown) {
     narration.rowsKnown = false;  // the text screen is read anew when it comes back
   } else {
     TellTextScreen();
@@ -430,7 +429,7 @@ void TellNarration() {
   narration.pending.clear();
   auto& device = CurrentDevice();
   for (const auto& item : items) device.Narrate(item.text, item.assertive);
-  HandRecap(device);
+  HandRecap(device, pictureShown);
 }
 
 void ResetNarration() { narration = NarrationState{}; }

@@ -1,4 +1,4 @@
-#include "folder_lock.h"
+#include "platform/folder_lock.h"
 
 #include <fcntl.h>
 #include <sys/file.h>
@@ -8,8 +8,8 @@
 #include <cerrno>
 #include <string>
 
-#include "error_line.h"
-#include "file_replacement.h"
+#include "platform/error_line.h"
+#include "platform/file_replacement.h"
 
 namespace platform {
 namespace {

@@ -1,4 +1,4 @@
-#include "journal_format.h"
+#include "platform/journal_format.h"
 
 #include <array>
 #include <charconv>

@@ -6,11 +6,18 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <string>
 #include <system_error>
 
-std::string WindowProgramPath(const std::string& self, const char* name) {
-  return (std::filesystem::path(self).parent_path() / (std::string(name) + "-window")).string();
+namespace {
+
+// NAME-window in the folder of the executable `self` (even one an upgrade has
+// since replaced, which the kernel names "PATH (deleted)").
+std::string WindowProgramPath(const std::filesystem::path& self, const char* name) {
+  return (self.parent_path() / (std::string(name) + "-window")).string();
 }
+
+}  // namespace
 
 int BecomeWindowProgram(const char* name, char** argv) {
   std::error_code error;
@@ -19,7 +26,7 @@ int BecomeWindowProgram(const char* name, char** argv) {
     std::fprintf(stderr, "%s: no window: its own file cannot be found: %s\n", name, error.message().c_str());
     return 1;
   }
-  const std::string path = WindowProgramPath(self.string(), name);
+  const std::string path = WindowProgramPath(self, name);
   execv(path.c_str(), argv);
   std::fprintf(stderr, "%s: no window: %s: %s\n", name, path.c_str(), std::strerror(errno));
   return 1;

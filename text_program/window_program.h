@@ -1,10 +1,5 @@
 #pragma once
 // Where the terminal program finds its window program, and the step into it.
-#include <string>
-
-// NAME-window in the folder of the executable `self` (the path the kernel gives
-// for /proc/self/exe).
-std::string WindowProgramPath(const std::string& self, const char* name);
 
 // Becomes the window program beside the running executable, with the same
 // arguments. It is found from the file the kernel started (/proc/self/exe),

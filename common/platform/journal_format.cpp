@@ -24,7 +24,7 @@ uint32_t Crc32(std::string_view bytes) {
   return crc ^ 0xFFFFFFFFu;
 }
 
-std::string Sealed(std::string payload) {
+std::string Sealed(const std::string& payload) {
   char crc[10];
   std::snprintf(crc, sizeof crc, " %08x", Crc32(payload));
   return payload + crc + "\n";
@@ -128,7 +128,7 @@ std::string EntryLine(const Entry& entry) {
       line += " " + std::to_string(entry.x) + " " + std::to_string(entry.y) + " " + std::to_string(entry.buttons);
       break;
   }
-  return Sealed(std::move(line));
+  return Sealed(line);
 }
 
 Reading ReadJournal(std::string_view text, std::string_view program, std::string_view build, Contents& contents,

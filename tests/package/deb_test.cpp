@@ -32,7 +32,7 @@ class DebPackage : public testing::Test {
   // cpack as a builder runs it, with no SOURCE_DATE_EPOCH of their own, under `umask`.
   static fs::path MakePackage(const fs::path& folder, const std::string& umask = "022") {
     const auto result = RunCommand(
-        {"sh", "-c", "umask " + umask + " && exec env -u SOURCE_DATE_EPOCH cpack -G DEB --config \"$1\" -B \"$2\"",
+        {"sh", "-c", "umask " + umask + R"( && exec env -u SOURCE_DATE_EPOCH cpack -G DEB --config "$1" -B "$2")",
          "sh", std::string(VYX_BINARY_DIR) + "/CPackConfig.cmake", folder.string()});
     EXPECT_EQ(result.code, 0) << result.out << result.err;
     fs::path deb = folder / ("vyx_" VYX_VERSION "_" + Architecture() + ".deb");

@@ -76,7 +76,11 @@ row "  the same in a menu (Down)" "$(value setup_menu_key_ms <<<"$out")" "under 
 row "SETUP start to its main screen in tmux, ms" "$(value setup_first_screen_ms <<<"$out")" ""
 row "ZORDAN start to its question in tmux, ms" "$(value zordan_first_screen_ms <<<"$out")" ""
 row "peak resident memory, KiB: Vyx in a word; SETUP; ZORDAN" \
-  "$peak; $(value setup_peak_rss_kib <<<"$out"); $(value zordan_peak_rss_kib <<<"$out")" "Vyx under 25600"
+  "$peak; $(value setup_peak_rss_kib <<<"$out"); $(value zordan_peak_rss_kib <<<"$out")" "Vyx under 25600; 5120"
+row "  shared libraries SETUP; ZORDAN map in the terminal" \
+  "$(value setup_libraries <<<"$out"); $(value zordan_libraries <<<"$out")" ""
+row "--version, wall ms, median of 50: SETUP; ZORDAN" \
+  "$(value setup_version_ms <<<"$out"); $(value zordan_version_ms <<<"$out")" "under 3"
 
 out="$(cd "$folder" && "$build/bench/programs/tournament_bench" 5)"
 row "headless tournaments per second (one core, virtual clock)" "$(value tournaments_per_second <<<"$out")" ""

@@ -1,34 +1,53 @@
 #pragma once
-// SETUP.GRA: the one 190-byte record shared by Vyx, SETUP and ZORDAN.
-#include <bit>
+// SETUP.GRA: the one 190-byte record shared by Vyx, SETUP and ZORDAN, read and
+// written field by field, its integers little-endian, on any machine.
+#include <array>
 #include <cstddef>
 #include <cstdint>
 
 #include "platform/len_string.h"
 
-static_assert(std::endian::native == std::endian::little, "the record is stored little-endian");
+// Where each field lies in the file's record.
+namespace settings_record {
+inline constexpr size_t kScoreEntries = 5;
+inline constexpr int kNameCapacity = 10;
+inline constexpr int kNoteCapacity = 120;
+// A score entry: its 16-bit score, then the name's length byte and characters.
+inline constexpr size_t kNameAt = 2;
+inline constexpr size_t kScoreEntrySize = kNameAt + 1 + kNameCapacity;
+inline constexpr size_t kPlayersModeAt = kScoreEntries * kScoreEntrySize;
+inline constexpr size_t kWordLevelAt = kPlayersModeAt + 1;
+inline constexpr size_t kComputerIqAt = kWordLevelAt + 1;
+inline constexpr size_t kControlModeAt = kComputerIqAt + 1;
+inline constexpr size_t kNoteAt = kControlModeAt + 1;
+inline constexpr size_t kSize = kNoteAt + 1 + kNoteCapacity;
+}  // namespace settings_record
 
-#pragma pack(push, 1)
+static_assert(settings_record::kScoreEntrySize == 13);
+static_assert(settings_record::kPlayersModeAt == 65);
+static_assert(settings_record::kControlModeAt == 68);
+static_assert(settings_record::kNoteAt == 69);
+static_assert(settings_record::kSize == 190);
+
 struct ScoreEntry {
   int16_t score;
-  LenString<10> name;
+  LenString<settings_record::kNameCapacity> name;
 };
 
 struct GameSettings {
-  ScoreEntry scores[5];
+  ScoreEntry scores[settings_record::kScoreEntries];
   uint8_t playersMode;
   uint8_t wordLevel;
   uint8_t computerIq;
   uint8_t controlMode;
-  LenString<120> noteText;
+  LenString<settings_record::kNoteCapacity> noteText;
 };
-#pragma pack(pop)
 
-static_assert(sizeof(ScoreEntry) == 13);
-static_assert(sizeof(GameSettings) == 190);
-static_assert(offsetof(GameSettings, playersMode) == 65);
-static_assert(offsetof(GameSettings, controlMode) == 68);
-static_assert(offsetof(GameSettings, noteText) == 69);
+// The record as the file holds it.
+using SettingsBytes = std::array<uint8_t, settings_record::kSize>;
+SettingsBytes EncodeSettings(const GameSettings& settings);
+// Every byte goes to its field: decoding and encoding again gives the same bytes.
+GameSettings DecodeSettings(const SettingsBytes& bytes);
 
 inline constexpr const char* kSettingsFileName = "SETUP.GRA";
 

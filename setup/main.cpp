@@ -1,15 +1,11 @@
-// SETUP in the terminal, or in a window of its own with --window.
-#include "command_line.h"
-#include "platform/program.h"
-#include "platform/sdl/sdl_device.h"
-#include "platform/standard_files.h"
-#include "platform/tty/tty_device.h"
+// SETUP in the terminal, or in a window of its own with --window: built as
+// SETUP and as SETUP-window (text_program/).
 #include "setup_shell.h"
-#include "window_icon.h"
+#include "text_program.h"
 
 namespace {
 
-constexpr ProgramUsage kUsage{"SETUP", R"(Usage: SETUP [--window | --help | --version]
+constexpr TextProgram kSetup{{"SETUP", R"(Usage: SETUP [--window | --help | --version]
 
 SETUP is the options program of the quiz game Vyx, in a terminal of at least
 80x25, or with --window in a window of its own (the 80x25 text screen, scaled
@@ -30,23 +26,11 @@ button (and SIGTERM, SIGHUP) leaves as W does, without saving.
 Exit codes: 0 normal end; 1 a bad argument or no display for --window; 2
 SETUP.GRA not found, 5 access denied, 100 file too short, 101 disk full, 150
 write-protected; 255 Ctrl-C.
-)"};
-
-constexpr platform::SdlWindowRole kWindow{"SETUP", "Vyx SETUP",         "Vyx-SETUP",
-                                          true,    window_icon::kIcons, window_icon::kIconsLength};
+)"},
+                             "Vyx SETUP",
+                             "Vyx-SETUP",
+                             RunSetup};
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  platform::OpenClosedStandardFiles();
-  bool window = false;
-  const char* refusal = nullptr;
-  if (const auto answered = AnswerArguments(argc, argv, kUsage, &window, &refusal)) return *answered;
-  if (window) {
-    platform::SdlDevice device(kWindow);
-    if (refusal) return RunProgram(device, [refusal] { ShowRefusal(refusal); });
-    return RunProgram(device, RunSetup);
-  }
-  platform::TtyDevice device;
-  return RunProgram(device, RunSetup);
-}
+int main(int argc, char** argv) { return RunTextProgram(kSetup, argc, argv); }

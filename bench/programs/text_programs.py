@@ -6,7 +6,8 @@
 SETUP: time from start to its main screen, share of one core over 10 s while it
 polls at its menu bar, the time from a key sent to the first screen output it
 causes (median and 99th percentile of 200 keys, at the menu bar and in a menu),
-peak memory. ZORDAN: time to its question, peak memory.
+peak memory (VmHWM), the shared libraries it maps. ZORDAN: time to its question,
+peak memory, the libraries. Both: the wall time of --version (median of 50 runs).
 FOLDER holds SETUP.GRA; each program runs in its own tmux server.
 """
 import os
@@ -15,6 +16,9 @@ import statistics
 import subprocess
 import sys
 import time
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "vyx"))
+from vyx_bench import peak_kib  # noqa: E402
 
 MEASURE_S = 10.0
 LATENCY_KEYS = 200
@@ -136,12 +140,20 @@ def cpu_seconds(pid):
         return int(stat.read().split()[0]) / 1e9
 
 
-def peak_kib(pid):
-    with open(f"/proc/{pid}/status") as status:
-        for line in status:
-            if line.startswith("VmHWM:"):
-                return int(line.split()[1])
-    return 0
+def libraries_mapped(pid):
+    """The shared libraries in the process's memory map (the dynamic loader too)."""
+    with open(f"/proc/{pid}/maps") as maps:
+        return len({line.split()[-1] for line in maps if ".so" in line.split()[-1]})
+
+
+def version_ms(program, runs=50):
+    """Median wall time of `program --version`, from the start to the end of the process."""
+    times = []
+    for _ in range(runs):
+        started = time.monotonic()
+        subprocess.run([program, "--version"], stdout=subprocess.DEVNULL, check=True)
+        times.append(1000 * (time.monotonic() - started))
+    return statistics.median(times)
 
 
 def setup(program, folder):
@@ -155,6 +167,7 @@ def setup(program, folder):
         print(f"setup_menu_bar_cpu_percent {100.0 * busy / wall:.3f}")
         key_latencies(terminal)
         print(f"setup_peak_rss_kib {peak_kib(terminal.pid)}")
+        print(f"setup_libraries {libraries_mapped(terminal.pid)}")
         terminal.keys("w", "Enter")
         terminal.wait_for_end()
     finally:
@@ -166,6 +179,7 @@ def zordan(program, folder):
     try:
         print(f"zordan_first_screen_ms {terminal.wait_for('Czy napewno'):.0f}")
         print(f"zordan_peak_rss_kib {peak_kib(terminal.pid)}")
+        print(f"zordan_libraries {libraries_mapped(terminal.pid)}")
         terminal.keys("n")
         terminal.wait_for_end()
     finally:
@@ -175,8 +189,11 @@ def zordan(program, folder):
 def main():
     if len(sys.argv) != 4:
         sys.exit(__doc__)
-    setup(os.path.abspath(sys.argv[1]), sys.argv[3])
-    zordan(os.path.abspath(sys.argv[2]), sys.argv[3])
+    setup_program, zordan_program = os.path.abspath(sys.argv[1]), os.path.abspath(sys.argv[2])
+    setup(setup_program, sys.argv[3])
+    zordan(zordan_program, sys.argv[3])
+    print(f"setup_version_ms {version_ms(setup_program):.2f}")
+    print(f"zordan_version_ms {version_ms(zordan_program):.2f}")
 
 
 if __name__ == "__main__":

@@ -14,7 +14,7 @@ import sys
 import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "vyx"))
-from vyx_bench import cpu_seconds, start, wait_for_window, write_settings, xdotool  # noqa: E402
+from vyx_bench import cpu_seconds, finish, start, wait_for_window, write_settings, xdotool  # noqa: E402
 
 MEASURE_S = 10.0
 
@@ -37,10 +37,10 @@ def type_text(text):
     time.sleep(0.3)
 
 
-def report(state, percent, process, usage):
+def report(state, percent, process, peak):
     print(f"{state}_cpu_percent {percent:.2f}")
     print(f"{state}_exit_code {process.returncode}")
-    print(f"{state}_peak_rss_kib {usage.ru_maxrss}")
+    print(f"{state}_peak_rss_kib {peak}")
 
 
 def vyx_state(vyx, folder, state):
@@ -71,23 +71,7 @@ def vyx_state(vyx, folder, state):
         keys("Escape", pause=1.0)
     else:
         sys.exit(__doc__)
-    keys("Escape")
-    report(state.replace("-", "_"), percent, process, stop(process))
-
-
-def stop(process, timeout=20.0):
-    """Waits for the end and returns the resource usage; a run that does not end in time is killed."""
-    deadline = time.monotonic() + timeout
-    while time.monotonic() < deadline:
-        pid, status, usage = os.wait4(process.pid, os.WNOHANG)
-        if pid:
-            break
-        time.sleep(0.1)
-    else:
-        process.kill()
-        _, status, usage = os.wait4(process.pid, 0)
-    process.returncode = os.waitstatus_to_exitcode(status)
-    return usage
+    report(state.replace("-", "_"), percent, process, finish(process, lambda: keys("Escape"), timeout=20.0))
 
 
 def draw_command(bench, folder):
@@ -101,8 +85,7 @@ def draw_command(bench, folder):
     percent = measure(process)
     # Two draws (the second may not come after a red ball); the program ends after them.
     keys("space", pause=8.0)
-    keys("space")
-    report("draw_command", percent, process, stop(process))
+    report("draw_command", percent, process, finish(process, lambda: keys("space"), timeout=20.0))
 
 
 def main():

@@ -62,10 +62,39 @@ def start(vyx, folder):
     return subprocess.Popen([vyx], cwd=folder, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
 
 
-def finish(process):
-    _, status, usage = os.wait4(process.pid, 0)
+def peak_kib(pid):
+    """The program's own peak resident memory so far, KiB (VmHWM); 0 once it has
+    ended. Not ru_maxrss: a child's counts the Python process it was forked from."""
+    try:
+        with open(f"/proc/{pid}/status") as status:
+            for line in status:
+                if line.startswith("VmHWM:"):
+                    return int(line.split()[1])
+    except OSError:
+        pass
+    return 0
+
+
+def finish(process, ending=None, timeout=None):
+    """Calls `ending` (what makes the program leave), waits for the end (killing a
+    run still going after `timeout` s) and returns the peak memory, read before
+    `ending` and until the end: VmHWM only grows, and goes with the process."""
+    peak = peak_kib(process.pid)
+    if ending:
+        ending()
+    deadline = None if timeout is None else time.monotonic() + timeout
+    while True:
+        peak = max(peak, peak_kib(process.pid))
+        pid, status = os.waitpid(process.pid, os.WNOHANG)
+        if pid:
+            break
+        if deadline is not None and time.monotonic() > deadline:
+            process.kill()
+            _, status = os.waitpid(process.pid, 0)
+            break
+        time.sleep(0.002)
     process.returncode = os.waitstatus_to_exitcode(status)
-    return usage
+    return peak
 
 
 def enter_menu(vyx, folder, mode=0):
@@ -84,11 +113,10 @@ def menu_cpu(vyx, folder, mode):
     cpu, wall = cpu_seconds(process.pid), time.monotonic()
     time.sleep(10.0)
     cpu, wall = cpu_seconds(process.pid) - cpu, time.monotonic() - wall
-    xdotool("key", "Escape")
-    usage = finish(process)
+    peak = finish(process, lambda: xdotool("key", "Escape"))
     print(f"menu_cpu_percent {100.0 * cpu / wall:.2f}")
     print(f"exit_code {process.returncode}")
-    print(f"peak_rss_kib {usage.ru_maxrss}")
+    print(f"peak_rss_kib {peak}")
 
 
 def title(vyx, folder):
@@ -101,13 +129,13 @@ def title(vyx, folder):
     # buffer until the main menu takes one and leaves, the moment the title ends.
     keys = subprocess.Popen(["xdotool", "key", "--delay", "100", "--repeat", "200", "Escape"],
                             stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-    usage = finish(process)
+    peak = finish(process)
     ended = time.monotonic()
     keys.kill()
     keys.wait()
     print(f"title_ms {1000 * (ended - shown):.0f}")
     print(f"exit_code {process.returncode}")
-    print(f"peak_rss_kib {usage.ru_maxrss}")
+    print(f"peak_rss_kib {peak}")
 
 
 def fullscreen(vyx, folder):
@@ -115,10 +143,9 @@ def fullscreen(vyx, folder):
     xdotool("key", "alt+Return")
     time.sleep(2.0)
     print(f"fullscreen_size {xdotool('getwindowgeometry', window).split()[-1]}")
-    xdotool("key", "Escape")
-    usage = finish(process)
+    peak = finish(process, lambda: xdotool("key", "Escape"))
     print(f"exit_code {process.returncode}")
-    print(f"peak_rss_kib {usage.ru_maxrss}")
+    print(f"peak_rss_kib {peak}")
 
 
 def latency(vyx, folder, tool):

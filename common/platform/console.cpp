@@ -1,11 +1,11 @@
-#include "console.h"
+#include "platform/console.h"
 
 #include <algorithm>
 #include <utility>
 
-#include "device.h"
-#include "halt.h"
-#include "keyboard.h"
+#include "platform/device.h"
+#include "platform/halt.h"
+#include "platform/keyboard.h"
 
 namespace platform {
 namespace {

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "len_string.h"
+#include "platform/len_string.h"
 
 namespace platform {
 

@@ -1,4 +1,4 @@
-#include "device.h"
+#include "platform/device.h"
 
 #include <chrono>
 #include <random>

@@ -1,9 +1,9 @@
-#include "error_line.h"
+#include "platform/error_line.h"
 
 #include <cstdio>
 
-#include "console.h"
-#include "halt.h"
+#include "platform/console.h"
+#include "platform/halt.h"
 
 namespace {
 std::string pendingError;

@@ -1,4 +1,4 @@
-#include "file_replacement.h"
+#include "platform/file_replacement.h"
 
 #include <dirent.h>
 #include <fcntl.h>
@@ -12,7 +12,7 @@
 #include <random>
 #include <string_view>
 
-#include "file_system.h"
+#include "platform/file_system.h"
 
 namespace platform {
 

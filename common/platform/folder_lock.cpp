@@ -1,4 +1,4 @@
-#include "folder_lock.h"
+#include "platform/folder_lock.h"
 
 #include <fcntl.h>
 #include <sys/file.h>
@@ -8,8 +8,8 @@
 #include <cerrno>
 #include <string>
 
-#include "error_line.h"
-#include "file_replacement.h"
+#include "platform/error_line.h"
+#include "platform/file_replacement.h"
 
 namespace platform {
 namespace {
@@ -19,7 +19,7 @@ int lockFd = -1;
 std::string HolderOf(int fd) {
   char name[16] = {};
   const ssize_t got = pread(fd, name, sizeof name - 1, 0);
-  const std::string holder(name, got > 0 ? static_cast<size_t>(got) : 0);
+  std::string holder(name, got > 0 ? static_cast<size_t>(got) : 0);
   for (const char* known : {"Vyx", "SETUP", "ZORDAN"})
     if (holder == known) return holder;
   return "Vyx";

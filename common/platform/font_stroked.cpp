@@ -1,12 +1,12 @@
-#include "font_stroked.h"
+#include "platform/font_stroked.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
-#include "poll_device.h"
-#include "raster.h"
-#include "regular_file.h"
+#include "platform/poll_device.h"
+#include "platform/raster.h"
+#include "platform/regular_file.h"
 
 namespace platform {
 namespace {

@@ -1,8 +1,8 @@
-#include "fonts.h"
+#include "platform/fonts.h"
 
-#include "font_bitmap.h"
-#include "font_glyphs.h"
-#include "raster.h"
+#include "platform/font_bitmap.h"
+#include "platform/font_glyphs.h"
+#include "platform/raster.h"
 
 namespace platform {
 

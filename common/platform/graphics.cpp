@@ -1,4 +1,4 @@
-#include "graphics.h"
+#include "platform/graphics.h"
 
 #include <algorithm>
 #include <charconv>
@@ -7,14 +7,14 @@
 #include <string_view>
 #include <vector>
 
-#include "console.h"
-#include "device.h"
-#include "error_line.h"
-#include "font_bitmap.h"
-#include "font_stroked.h"
-#include "narration.h"
-#include "raster.h"
-#include "regular_file.h"
+#include "platform/console.h"
+#include "platform/device.h"
+#include "platform/error_line.h"
+#include "platform/font_bitmap.h"
+#include "platform/font_stroked.h"
+#include "platform/narration.h"
+#include "platform/raster.h"
+#include "platform/regular_file.h"
 
 namespace platform {
 namespace {

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "len_string.h"
+#include "platform/len_string.h"
 
 // Driver and mode 0 ask for detection; the detected values are written back.
 // The path names the folder of EGAVGA.BGI, TRIP.CHR and SANS.CHR ("" = current).

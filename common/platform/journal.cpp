@@ -1,4 +1,4 @@
-#include "journal.h"
+#include "platform/journal.h"
 
 #include <fcntl.h>
 #include <signal.h>
@@ -9,14 +9,14 @@
 #include <deque>
 #include <vector>
 
-#include "device.h"
-#include "file_replacement.h"
-#include "file_system.h"
-#include "journal_format.h"
-#include "keyboard.h"
-#include "mouse_driver.h"
-#include "random.h"
-#include "regular_file.h"
+#include "platform/device.h"
+#include "platform/file_replacement.h"
+#include "platform/file_system.h"
+#include "platform/journal_format.h"
+#include "platform/keyboard.h"
+#include "platform/mouse_driver.h"
+#include "platform/random.h"
+#include "platform/regular_file.h"
 
 namespace platform {
 namespace {

@@ -1,4 +1,4 @@
-#include "journal_format.h"
+#include "platform/journal_format.h"
 
 #include <array>
 #include <charconv>
@@ -24,7 +24,7 @@ uint32_t Crc32(std::string_view bytes) {
   return crc ^ 0xFFFFFFFFu;
 }
 
-std::string Sealed(std::string payload) {
+std::string Sealed(const std::string& payload) {
   char crc[10];
   std::snprintf(crc, sizeof crc, " %08x", Crc32(payload));
   return payload + crc + "\n";
@@ -146,7 +146,7 @@ std::string EntryLine(const Entry& entry) {
     case Entry::StepMark:
       break;
   }
-  return Sealed(std::move(line));
+  return Sealed(line);
 }
 
 bool ReadEntryLine(std::string_view line, Entry& entry) {

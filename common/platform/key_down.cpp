@@ -1,7 +1,7 @@
-#include "key_down.h"
+#include "platform/key_down.h"
 
-#include "device.h"
-#include "keyboard.h"
+#include "platform/device.h"
+#include "platform/keyboard.h"
 
 namespace platform {
 

@@ -1,11 +1,11 @@
-#include "keyboard.h"
+#include "platform/keyboard.h"
 
 #include <deque>
 
-#include "cp437.h"
-#include "poll_device.h"
-#include "timing.h"
-#include "utf8.h"
+#include "platform/cp437.h"
+#include "platform/poll_device.h"
+#include "platform/timing.h"
+#include "platform/utf8.h"
 
 namespace platform {
 namespace {

@@ -1,8 +1,8 @@
-#include "mouse_driver.h"
+#include "platform/mouse_driver.h"
 
-#include "device.h"
-#include "graphics.h"
-#include "poll_device.h"
+#include "platform/device.h"
+#include "platform/graphics.h"
+#include "platform/poll_device.h"
 
 namespace platform {
 namespace {

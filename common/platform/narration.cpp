@@ -1,4 +1,4 @@
-#include "narration.h"
+#include "platform/narration.h"
 
 #include <algorithm>
 #include <array>
@@ -8,23 +8,24 @@
 #include <utility>
 #include <vector>
 
-#include "console.h"
-#include "cp437.h"
-#include "device.h"
-#include "graphics.h"
-#include "utf8.h"
+#include "platform/console.h"
+#include "platform/cp437.h"
+#include "platform/device.h"
+#include "platform/utf8.h"
 
 namespace platform {
 namespace {
 
-struct Item {
+// A text the device is handed for the listener.
+struct Announcement {
   bool drawn = false;  // a drawn text, put in reading order with its neighbours
   int x = 0, y = 0;
   std::string text;  // UTF-8
   bool assertive = false;
 };
 
-struct Segment {
+// A text on a text-screen row, from its column.
+struct RowText {
   int column = 0;
   std::string text;  // code page 437, glyphs blanked
 };
@@ -37,7 +38,7 @@ struct ShownText {
 };
 
 struct NarrationState {
-  std::vector<Item> pending;
+  std::vector<Announcement> pending;
   std::vector<ShownText> shownTexts;
   int untold = 0;
   int asking = 0;
@@ -74,7 +75,7 @@ std::string Blanked(std::string_view cp437) {
 }
 
 // The parts of `text` between runs of at least `minBlanks` blanks.
-std::vector<std::string> Split(std::string_view text, size_t minBlanks) {
+std::vector<std::string> SplitAtBlanks(std::string_view text, size_t minBlanks) {
   std::vector<std::string> parts;
   size_t pos = 0;
   while (pos < text.size()) {
@@ -159,8 +160,8 @@ void ForEachWord(std::string_view text, Word word, Other other) {
 // The words joined as a listener hears them, still in code page 437.
 std::string Joined(std::string_view cp437) {
   std::string spoken;
-  for (const auto& group : Split(Blanked(cp437), 2)) {
-    const auto tokens = Split(group, 1);
+  for (const auto& group : SplitAtBlanks(Blanked(cp437), 2)) {
+    const auto tokens = SplitAtBlanks(group, 1);
     std::string words;
     for (const auto& token : tokens) {
       if (!words.empty() && !SpacedOut(tokens)) words += ' ';
@@ -183,22 +184,22 @@ void AppendUtf8Byte(std::string& out, char ch) {
   }
 }
 
-void Add(Item item) {
-  if (!item.text.empty()) narration.pending.push_back(std::move(item));
+void Announce(Announcement announcement) {
+  if (!announcement.text.empty()) narration.pending.push_back(std::move(announcement));
 }
 
 // A text-screen row's texts: three blanks or more (or a frame glyph) part two of them,
 // as a menu bar's words or a label and its value stand apart.
-std::vector<Segment> Segments(const std::string& row) {
-  std::vector<Segment> segments;
+std::vector<RowText> RowTexts(const std::string& row) {
+  std::vector<RowText> rowTexts;
   const std::string blanked = Blanked(row);
   size_t pos = 0;
-  for (const auto& part : Split(blanked, 3)) {
+  for (const auto& part : SplitAtBlanks(blanked, 3)) {
     pos = blanked.find(part, pos);
-    segments.push_back({static_cast<int>(pos), part});
+    rowTexts.push_back({static_cast<int>(pos), part});
     pos += part.size();
   }
-  return segments;
+  return rowTexts;
 }
 
 int GlyphCount(const std::string& row) {
@@ -212,20 +213,20 @@ std::string RowBytes(const TextScreen& screen, int row) {
   return bytes;
 }
 
-// A segment as heard; a hot letter, its word's first letter in a colour of its own
+// A row's text as heard; a hot letter, its word's first letter in a colour of its own
 // (SETUP's menu bar), is said before the word as a menu of letters says it: "O - Opcje".
-std::string SpokenSegment(int row, const Segment& segment) {
+std::string SpokenRowText(int row, const RowText& rowText) {
   const auto& cells = Text().cells[row];
-  const int at = segment.column;
+  const int at = rowText.column;
   const bool hot = at + 1 < kTextColumns && IsLetter(static_cast<char>(cells[at].ch)) &&
                    IsLetter(static_cast<char>(cells[at + 1].ch)) &&
                    (cells[at].attr & 0x0F) != (cells[at + 1].attr & 0x0F);
-  std::string spoken = SpokenText(segment.text);
+  std::string spoken = SpokenText(rowText.text);
   return hot ? std::string(1, static_cast<char>(cells[at].ch)) + " - " + spoken : spoken;
 }
 
 void TellRow(int row, const std::string& bytes, bool assertive) {
-  for (const auto& segment : Segments(bytes)) Add({false, 0, 0, SpokenSegment(row, segment), assertive});
+  for (const auto& rowText : RowTexts(bytes)) Announce({false, 0, 0, SpokenRowText(row, rowText), assertive});
 }
 
 // What changed on one row since it was told: a changed row is read whole, and so is
@@ -242,14 +243,14 @@ void TellRowChanges(int row, const std::string& before, const std::string& now, 
     TellRow(row, now, assertive);
     return;
   }
-  const auto old = Segments(before);
-  for (const auto& segment : Segments(now)) {
+  const auto old = RowTexts(before);
+  for (const auto& rowText : RowTexts(now)) {
     const auto same =
-        std::find_if(old.begin(), old.end(), [&](const Segment& o) { return o.column == segment.column; });
-    if (same != old.end() && same->text == segment.text) continue;
-    std::string_view told = segment.text;
-    if (same != old.end() && told.starts_with(same->text)) told.remove_prefix(same->text.size());
-    Add({false, 0, 0, SpokenText(told), assertive});
+        std::find_if(old.begin(), old.end(), [&](const RowText& o) { return o.column == rowText.column; });
+    if (same != old.end() && same->text == rowText.text) continue;
+    std::string_view added = rowText.text;
+    if (same != old.end() && added.starts_with(same->text)) added.remove_prefix(same->text.size());
+    Announce({false, 0, 0, SpokenText(added), assertive});
   }
 }
 
@@ -275,9 +276,9 @@ void TellTextScreen() {
   // tells its entry alone).
   if (rowsTold > 1 && markerRow >= 0) {
     std::string entry;
-    for (const auto& segment : Segments(narration.toldRows[markerRow]))
-      entry += (entry.empty() ? "" : " ") + SpokenSegment(markerRow, segment);
-    Add({false, 0, 0, kMenuMarkerSpoken + entry, narration.textQuestion});
+    for (const auto& rowText : RowTexts(narration.toldRows[markerRow]))
+      entry += (entry.empty() ? "" : " ") + SpokenRowText(markerRow, rowText);
+    Announce({false, 0, 0, kMenuMarkerSpoken + entry, narration.textQuestion});
   }
   narration.rowsKnown = true;
   narration.toldVersion = screen.version;
@@ -286,43 +287,44 @@ void TellTextScreen() {
 
 // Drawn texts between two descriptions go top to bottom, left to right; the texts
 // of one line are read as one (a name and its score).
-std::vector<Item> InReadingOrder(std::vector<Item> items) {
-  std::vector<Item> ordered;
+std::vector<Announcement> InReadingOrder(std::vector<Announcement> announcements) {
+  std::vector<Announcement> ordered;
   size_t runStart = 0;  // the drawn texts since the last description
-  for (auto& item : items) {
-    if (!item.drawn) {
-      ordered.push_back(std::move(item));
+  for (auto& announcement : announcements) {
+    if (!announcement.drawn) {
+      ordered.push_back(std::move(announcement));
       runStart = ordered.size();
       continue;
     }
     // After every text above it, or left of it on its line: drawn order among equals.
     auto at = ordered.begin() + static_cast<long>(runStart);
-    while (at != ordered.end() && std::pair(at->y, at->x) <= std::pair(item.y, item.x)) ++at;
-    ordered.insert(at, std::move(item));
+    while (at != ordered.end() && std::pair(at->y, at->x) <= std::pair(announcement.y, announcement.x)) ++at;
+    ordered.insert(at, std::move(announcement));
   }
-  std::vector<Item> lines;
-  for (auto& item : ordered) {
-    if (!lines.empty() && item.drawn && lines.back().drawn && lines.back().y == item.y) {
-      lines.back().text += ' ' + item.text;
-      lines.back().assertive = lines.back().assertive || item.assertive;
+  std::vector<Announcement> lines;
+  for (auto& announcement : ordered) {
+    if (!lines.empty() && announcement.drawn && lines.back().drawn && lines.back().y == announcement.y) {
+      lines.back().text += ' ' + announcement.text;
+      lines.back().assertive = lines.back().assertive || announcement.assertive;
     } else {
-      lines.push_back(std::move(item));
+      lines.push_back(std::move(announcement));
     }
   }
   return lines;
 }
 
 // The screen as it stands: the text screen's rows, or the picture's texts by lines.
-std::string ScreenRecap() {
+std::string ScreenRecap(bool pictureShown) {
   std::vector<std::string> lines;
-  if (!GraphicsActive()) {
+  if (!pictureShown) {
     for (int row = 0; row < kTextRows; ++row)
-      for (const auto& segment : Segments(RowBytes(Text(), row))) lines.push_back(SpokenSegment(row, segment));
+      for (const auto& rowText : RowTexts(RowBytes(Text(), row))) lines.push_back(SpokenRowText(row, rowText));
   } else {
-    std::vector<Item> items;
+    std::vector<Announcement> announcements;
     for (const auto& shown : narration.shownTexts)
-      items.push_back({true, shown.x, shown.y, SpokenText(shown.text)});
-    for (auto& item : InReadingOrder(std::move(items))) lines.push_back(std::move(item.text));
+      announcements.push_back({true, shown.x, shown.y, SpokenText(shown.text)});
+    for (auto& announcement : InReadingOrder(std::move(announcements)))
+      lines.push_back(std::move(announcement.text));
   }
   std::string recap;
   for (const auto& line : lines) {
@@ -333,8 +335,8 @@ std::string ScreenRecap() {
   return recap;
 }
 
-void HandRecap(Device& device) {
-  std::string recap = GraphicsActive() && narration.teller ? narration.teller() : ScreenRecap();
+void HandRecap(Device& device, bool pictureShown) {
+  std::string recap = pictureShown && narration.teller ? narration.teller() : ScreenRecap(pictureShown);
   if (recap == narration.recap) return;
   narration.recap = std::move(recap);
   device.Recap(narration.recap);
@@ -394,7 +396,7 @@ void NoteDrawnText(int x, int y, std::string_view text, bool erasing) {
   } else {
     shownTexts.push_back({x, y, std::string(text)});
   }
-  Add({true, x, y, SpokenText(text), narration.asking > 0});
+  Announce({true, x, y, SpokenText(text), narration.asking > 0});
 }
 
 void TellScreenAgain() { narration.rowsKnown = false; }
@@ -404,7 +406,7 @@ void ForgetDrawnTexts() {
   narration.teller = nullptr;  // the picture it spoke for is gone
 }
 
-void Describe(std::string_view utf8) { Add({false, 0, 0, std::string(utf8), false}); }
+void Describe(std::string_view utf8) { Announce({false, 0, 0, std::string(utf8), false}); }
 
 UntoldDrawing::UntoldDrawing(bool applies) : applies_(applies) {
   if (applies_) ++narration.untold;
@@ -419,18 +421,18 @@ QuestionDrawing::QuestionDrawing() {
 }
 QuestionDrawing::~QuestionDrawing() { --narration.asking; }
 
-void TellNarration() {
-  if (GraphicsActive()) {
+void TellNarration(bool pictureShown) {
+  if (pictureShown) {
     narration.rowsKnown = false;  // the text screen is read anew when it comes back
   } else {
     TellTextScreen();
   }
   if (narration.pending.empty()) return;
-  const auto items = InReadingOrder(std::move(narration.pending));
+  const auto announcements = InReadingOrder(std::move(narration.pending));
   narration.pending.clear();
   auto& device = CurrentDevice();
-  for (const auto& item : items) device.Narrate(item.text, item.assertive);
-  HandRecap(device);
+  for (const auto& announcement : announcements) device.Narrate(announcement.text, announcement.assertive);
+  HandRecap(device, pictureShown);
 }
 
 void ResetNarration() { narration = NarrationState{}; }

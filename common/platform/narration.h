@@ -59,7 +59,8 @@ using RecapTeller = std::string (*)();
 void SetRecapTeller(RecapTeller teller);
 
 // Hands the device what was gathered since the last call: at every poll and wait.
-void TellNarration();
+// `pictureShown` while graphics are on, when the text screen is not read.
+void TellNarration(bool pictureShown);
 void ResetNarration();  // a new program run
 
 // How a listener hears a drawn text: code page 437 bytes as UTF-8, frame and marker

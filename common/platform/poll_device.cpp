@@ -1,7 +1,7 @@
-#include "poll_device.h"
+#include "platform/poll_device.h"
 
-#include "device.h"
-#include "halt.h"
+#include "platform/device.h"
+#include "platform/halt.h"
 
 namespace platform {
 namespace {

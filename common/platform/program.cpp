@@ -1,22 +1,25 @@
-#include "program.h"
+#include "platform/program.h"
 
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdio>
 
-#include "console.h"
-#include "folder_lock.h"
-#include "graphics.h"
-#include "journal.h"
-#include "keyboard.h"
-#include "mouse_driver.h"
-#include "narration.h"
-#include "poll_device.h"
-#include "random.h"
-#include "timing.h"
+#include "platform/console.h"
+#include "platform/folder_lock.h"
+#include "platform/graphics.h"
+#include "platform/journal.h"
+#include "platform/keyboard.h"
+#include "platform/mouse_driver.h"
+#include "platform/narration.h"
+#include "platform/poll_device.h"
+#include "platform/random.h"
+#include "platform/timing.h"
 
 namespace {
+
+// The narration is told which screen shows: it lies below graphics, which hand it their texts.
+void TellListener() { platform::TellNarration(platform::GraphicsActive()); }
 
 // Every service starts a run as at a program's start; the services do not know
 // of program runs, this is the one place that resets them.
@@ -30,7 +33,7 @@ void ResetRun() {
   platform::ResetMouseDriver();
   platform::ResetGraphics();
   platform::ResetNarration();
-  platform::SetBeforeShowing(platform::TellNarration);
+  platform::SetBeforeShowing(TellListener);
 }
 
 bool SameFile(int fd1, int fd2) {
@@ -72,7 +75,7 @@ int FinishRun(platform::Device& device, int code) {
   platform::CloseJournal();  // what was recorded stays for a resume
   platform::ReleaseGameFolder();
   if (!platform::PendingErrorLine().empty()) device.KeepErrorShown();
-  platform::TellNarration();  // the last screen: an error line, "Koniec programu."
+  TellListener();  // the last screen: an error line, "Koniec programu."
   device.Shutdown();
   platform::SetDevice(nullptr);
   PrintPendingError(device);

@@ -2,9 +2,9 @@
 // Running one program on a device.
 #include <functional>
 
-#include "device.h"
-#include "error_line.h"
-#include "halt.h"
+#include "platform/device.h"
+#include "platform/error_line.h"
+#include "platform/halt.h"
 
 // Runs one program on `device`: resets the platform state, runs `body`, and
 // returns the exit code (0 when `body` returns). The device is shut down on

@@ -1,6 +1,6 @@
-#include "random.h"
+#include "platform/random.h"
 
-#include "device.h"
+#include "platform/device.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
-#include "text_screen_lines.h"
+#include "platform/text_screen_lines.h"
 
-#include "cp437.h"
-#include "utf8.h"
+#include "platform/cp437.h"
+#include "platform/utf8.h"
 
 namespace platform {
 

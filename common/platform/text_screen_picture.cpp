@@ -1,8 +1,8 @@
-#include "text_screen_picture.h"
+#include "platform/text_screen_picture.h"
 
 #include <cstring>
 
-#include "fonts.h"
+#include "platform/fonts.h"
 
 namespace platform {
 

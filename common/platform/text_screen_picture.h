@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "console.h"
-#include "raster.h"
+#include "platform/console.h"
+#include "platform/raster.h"
 
 namespace platform {
 

@@ -1,10 +1,10 @@
-#include "timing.h"
+#include "platform/timing.h"
 
 #include <cstdint>
 #include <limits>
 
-#include "device.h"
-#include "poll_device.h"
+#include "platform/device.h"
+#include "platform/poll_device.h"
 
 namespace platform {
 namespace {

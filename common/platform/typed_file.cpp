@@ -1,4 +1,4 @@
-#include "typed_file.h"
+#include "platform/typed_file.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -6,10 +6,10 @@
 
 #include <cerrno>
 
-#include "error_line.h"
-#include "file_replacement.h"
-#include "file_system.h"
-#include "regular_file.h"
+#include "platform/error_line.h"
+#include "platform/file_replacement.h"
+#include "platform/file_system.h"
+#include "platform/regular_file.h"
 
 int DosErrorFromErrno(int err) {
   switch (err) {

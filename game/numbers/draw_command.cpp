@@ -1,7 +1,5 @@
-#include "game_state.h"
-#include "mouse.h"
 #include "numbers/draw_steps.h"
-#include "platform/keyboard.h"
+#include "screen/key_or_click.h"
 
 namespace {
 constexpr unsigned char kSpace = 32;
@@ -9,16 +7,5 @@ constexpr unsigned char kSpace = 32;
 bool OnDrawButton(int x, int y) { return 233 < x && x < 330 && 234 < y && y < 256; }
 }  // namespace
 
-// Polls without pause; the button's release is not awaited.
-void WaitForDrawCommand() {
-  const bool keyboard = UsesKeyboard(game.controlMode);
-  const bool mouse = UsesMouse(game.controlMode);
-  for (;;) {
-    if (mouse) MousePosition(game.mouseX, game.mouseY);
-    if (keyboard && KeyPressed()) {
-      game.lastKey = ReadKey();
-      if (game.lastKey == kSpace) return;
-    }
-    if (mouse && MouseButtonDown(1) && OnDrawButton(game.mouseX, game.mouseY)) return;
-  }
-}
+// Space, or a press on the "Losuj" button.
+void WaitForDrawCommand() { WaitForKeyOrClick({.onlyKey = kSpace, .clickTarget = OnDrawButton}); }

@@ -1,5 +1,6 @@
 #include "shell/tournament_journal.h"
 
+#include <bit>
 #include <cstring>
 #include <string>
 
@@ -18,24 +19,27 @@ constexpr const char* kProgram = "Vyx";
 // A joining device's own options, its again once the tournament is over.
 SavedState ownOptions;
 
-// The game's part of what a tournament starts from: everything the run has.
+// The game's part of what a tournament starts from: everything the run has, the
+// settings as SETUP.GRA's bytes.
 struct ProgramState {
   GameState game;
-  GameSettings settings;
+  SettingsBytes settings;
 };
 
 // The game's state is kept as it lies in memory: a build with another layout
-// writes journals of its own.
-std::string Build() { return std::string(ProgramVersion()) + "+" + std::to_string(sizeof(ProgramState)); }
-
-bool SameRecord(const GameSettings& a, const GameSettings& b) { return std::memcmp(&a, &b, sizeof a) == 0; }
+// (another size, or the other byte order) writes journals of its own.
+std::string Build() {
+  return std::string(ProgramVersion()) + "+" + std::to_string(sizeof(ProgramState)) +
+         (std::endian::native == std::endian::big ? "-be" : "");
+}
 
 // SETUP.GRA as the interrupted run left it: as read (it never saved), or saved from
 // the state the tournament started from (it left through the close button).
 bool SettingsUnchangedSince(const ProgramState& state) {
-  GameSettings saved = state.settings;
+  GameSettings saved = DecodeSettings(state.settings);
   CopySettingsOut(state.game, saved);
-  return SameRecord(gameSettings, state.settings) || SameRecord(gameSettings, saved);
+  const SettingsBytes now = EncodeSettings(gameSettings);
+  return now == state.settings || now == EncodeSettings(saved);
 }
 
 // On the graphics screen, as the result screen writes: a window shows nothing before it.
@@ -57,7 +61,7 @@ bool AnsweredYes() {
 }  // namespace
 
 void BeginTournamentJournal() {
-  ProgramState state{game, gameSettings};
+  ProgramState state{game, EncodeSettings(gameSettings)};
   platform::BeginJournal(kProgram, Build(), std::string_view(reinterpret_cast<const char*>(&state), sizeof state));
 }
 
@@ -76,7 +80,7 @@ bool JoinTournament() {
   }
   state.game.noteText = game.noteText;
   game = state.game;
-  const ProgramState own{game, gameSettings};
+  const ProgramState own{game, EncodeSettings(gameSettings)};
   platform::JoinJournal(kProgram, Build(), std::string_view(reinterpret_cast<const char*>(&own), sizeof own));
   return true;
 }
@@ -106,7 +110,7 @@ bool OfferToResume() {
     return false;
   }
   game = state.game;
-  gameSettings = state.settings;
+  gameSettings = DecodeSettings(state.settings);
   platform::ResumeJournal();
   return true;
 }

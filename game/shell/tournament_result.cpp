@@ -2,12 +2,12 @@
 #include <cstdint>
 
 #include "game_state.h"
-#include "mouse.h"
 #include "platform/graphics.h"
 #include "platform/keyboard.h"
 #include "platform/random.h"
 #include "player_fields.h"
 #include "screen/descriptions.h"
+#include "screen/key_or_click.h"
 #include "screen/mouse_cursor.h"
 #include "shell/tournament_result.h"
 #include "shell/tournament_steps.h"
@@ -24,19 +24,6 @@ void CopyScoreEntry(int from, int to) {
   game.scoreNames[to - 1] = game.scoreNames[from - 1];
   game.scoreValues[to - 1] = game.scoreValues[from - 1];
 }
-
-// Polls without pause; a held button counts at once, its release is not awaited.
-void WaitForKeyOrPress() {
-  const bool keyboard = UsesKeyboard(game.controlMode);
-  const bool mouse = UsesMouse(game.controlMode);
-  for (;;) {
-    if (keyboard && KeyPressed()) {
-      game.lastKey = ReadKey();
-      return;
-    }
-    if (mouse && MouseButtonDown(1)) return;
-  }
-}
 }  // namespace
 
 void ResolveTie() {
@@ -51,7 +38,7 @@ void ResolveTie() {
   OutTextXY(70, 90, "Do wpisu przechodzi " + game.currentName.Text());
   OutTextXY(90, 105, "Nacisnij cos");
   ShowMouseCursor();
-  WaitForKeyOrPress();
+  WaitForKeyOrClick();
 }
 
 void InsertScore(int place) {

@@ -10,6 +10,7 @@ namespace {
 
 std::vector<int> Waits(platform::IdleWaits& waits, int askedMs, int polls) {
   std::vector<int> out;
+  out.reserve(static_cast<size_t>(polls));
   for (int i = 0; i < polls; ++i) out.push_back(waits.Next(askedMs));
   return out;
 }

@@ -1,8 +1,6 @@
 // The SETUP.GRA record: layout, defaults, the copies with their cuts.
 #include <gtest/gtest.h>
 
-#include <cstring>
-
 #include "headless_run.h"
 #include "saved_state.h"
 #include "settings.h"
@@ -10,37 +8,73 @@
 
 namespace {
 
-const uint8_t* Bytes(const GameSettings& s) { return reinterpret_cast<const uint8_t*>(&s); }
+// 190 bytes that all differ, so a field read from a wrong place or in the wrong
+// byte order shows as a wrong value.
+uint8_t Pattern(size_t i) { return static_cast<uint8_t>((i * 37 + 11) & 0xFF); }
 
-TEST(SettingsRecord, FieldOffsets) {
-  GameSettings s{};
-  std::memset(static_cast<void*>(&s), 0, sizeof s);
-  const uint8_t* base = Bytes(s);
-  for (int i = 0; i < 5; ++i) {
-    EXPECT_EQ(reinterpret_cast<const uint8_t*>(&s.scores[i].score) - base, 13 * i);
-    EXPECT_EQ(reinterpret_cast<const uint8_t*>(&s.scores[i].name.length) - base, 13 * i + 2);
-    EXPECT_EQ(reinterpret_cast<const uint8_t*>(s.scores[i].name.chars.data()) - base, 13 * i + 3);
-  }
-  EXPECT_EQ(&s.playersMode - base, 65);
-  EXPECT_EQ(&s.wordLevel - base, 66);
-  EXPECT_EQ(&s.computerIq - base, 67);
-  EXPECT_EQ(&s.controlMode - base, 68);
-  EXPECT_EQ(&s.noteText.length - base, 69);
-  EXPECT_EQ(reinterpret_cast<const uint8_t*>(s.noteText.chars.data()) - base, 70);
+SettingsBytes PatternRecord() {
+  SettingsBytes bytes{};
+  for (size_t i = 0; i < bytes.size(); ++i) bytes[i] = Pattern(i);
+  return bytes;
 }
 
-TEST(SettingsRecord, DefaultBytes) {
-  std::string expected(190, '\0');
+TEST(SettingsRecord, EachFieldIsReadFromItsPlaceScoresLittleEndian) {
+  const GameSettings s = DecodeSettings(PatternRecord());
+  for (size_t i = 0; i < 5; ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(static_cast<uint16_t>(s.scores[i].score), Pattern(13 * i) | Pattern(13 * i + 1) << 8);
+    EXPECT_EQ(s.scores[i].name.length, Pattern(13 * i + 2));
+    for (size_t j = 0; j < 10; ++j)
+      EXPECT_EQ(static_cast<uint8_t>(s.scores[i].name.chars[j]), Pattern(13 * i + 3 + j));
+  }
+  EXPECT_EQ(s.playersMode, Pattern(65));
+  EXPECT_EQ(s.wordLevel, Pattern(66));
+  EXPECT_EQ(s.computerIq, Pattern(67));
+  EXPECT_EQ(s.controlMode, Pattern(68));
+  EXPECT_EQ(s.noteText.length, Pattern(69));
+  for (size_t j = 0; j < 120; ++j) EXPECT_EQ(static_cast<uint8_t>(s.noteText.chars[j]), Pattern(70 + j));
+}
+
+// Every byte belongs to a field, lengths beyond their capacity (the pattern's names)
+// and the bytes after the texts too: a record read and written again is the same.
+TEST(SettingsRecord, AnyRecordIsWrittenBackAsItWasRead) {
+  SettingsBytes zeros{}, ones{};
+  ones.fill(0xFF);
+  const struct {
+    const char* name;
+    SettingsBytes bytes;
+  } cases[] = {{"every byte different", PatternRecord()}, {"every byte 0", zeros}, {"every byte 0xFF", ones}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(EncodeSettings(DecodeSettings(c.bytes)), c.bytes);
+  }
+}
+
+TEST(SettingsRecord, KnownSettingsAsTheFileHoldsThem) {
+  std::string defaults(190, '\0');
   const int scores[5] = {3000, 2000, 1500, 1300, 1100};
   for (int i = 0; i < 5; ++i) {
-    expected[13 * i] = static_cast<char>(scores[i] & 0xFF);
-    expected[13 * i + 1] = static_cast<char>(scores[i] >> 8);
-    expected[13 * i + 2] = 4;
-    expected.replace(13 * i + 3, 4, "Ktos");
+    defaults[13 * i] = static_cast<char>(scores[i] & 0xFF);
+    defaults[13 * i + 1] = static_cast<char>(scores[i] >> 8);
+    defaults[13 * i + 2] = 4;
+    defaults.replace(13 * i + 3, 4, "Ktos");
   }
-  expected[69] = 13;
-  expected.replace(70, 13, "Pusta notatka");
-  EXPECT_EQ(DefaultSettingsBytes(), expected);
+  defaults[69] = 13;
+  defaults.replace(70, 13, "Pusta notatka");
+  EXPECT_EQ(DefaultSettingsBytes(), defaults);
+
+  GameSettings changed = DefaultRecord();
+  changed.scores[0].name.Assign("Ola");  // the "s" of "Ktos" stays behind it
+  changed.scores[4].score = -300;
+  changed.playersMode = 1;
+  changed.wordLevel = 2;
+  changed.computerIq = 3;
+  changed.controlMode = 2;
+  std::string expected = defaults;
+  expected.replace(2, 4, "\x03Ola");
+  expected.replace(52, 2, "\xD4\xFE");
+  expected.replace(65, 4, "\x01\x02\x03\x02");
+  EXPECT_EQ(RecordBytes(changed), expected);
 }
 
 TEST(SettingsCopy, CutsNamesNoteAndOptionsKeepingBytesAfterTheText) {
@@ -60,7 +94,7 @@ TEST(SettingsCopy, CutsNamesNoteAndOptionsKeepingBytesAfterTheText) {
   EXPECT_EQ(record.scores[1].name.View(), "Konstantyn");
   EXPECT_EQ(record.noteText.Length(), 120);
   EXPECT_EQ(record.controlMode, 0x02);
-  EXPECT_EQ(int16_t{record.scores[4].score}, -5);  // a copy: the field is packed
+  EXPECT_EQ(record.scores[4].score, -5);
 }
 
 TEST(SettingsCopy, LengthByteAboveCapacityIsTakenAsCapacity) {

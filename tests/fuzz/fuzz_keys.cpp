@@ -14,7 +14,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   EnterFuzzFolder();
   GameSettings defaults;
   DefaultSettings(defaults);
-  WriteFuzzFile("SETUP.GRA", std::string_view(reinterpret_cast<const char*>(&defaults), sizeof defaults));
+  const SettingsBytes record = EncodeSettings(defaults);
+  WriteFuzzFile("SETUP.GRA", std::string_view(reinterpret_cast<const char*>(record.data()), record.size()));
   platform::Script script;
   for (size_t i = 0; i < size; ++i) {
     script.After(1);
@@ -36,6 +37,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     code = 0;
   }
   if (code != 0 && code != 255) std::abort();
-  if (ReadFuzzFile("SETUP.GRA").size() != sizeof(GameSettings)) std::abort();
+  if (ReadFuzzFile("SETUP.GRA").size() != settings_record::kSize) std::abort();
   return 0;
 }

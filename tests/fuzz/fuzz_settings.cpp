@@ -50,18 +50,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   for (auto path : {VyxPath, SetupPath}) {
     WriteFuzzFile("SETUP.GRA", input);
     const int code = Run(path);
-    if (size < sizeof(GameSettings)) {
+    if (size < settings_record::kSize) {
       Check(code == 100);
       Check(ReadFuzzFile("SETUP.GRA") == input);
       continue;
     }
     Check(code == 0);
     const std::string saved = ReadFuzzFile("SETUP.GRA");
-    Check(saved.size() == sizeof(GameSettings));
+    Check(saved.size() == settings_record::kSize);
     // A record whose lengths fit its fields comes back byte for byte.
     bool lengthsFit = static_cast<uint8_t>(input[69]) <= 120;
     for (int i = 0; i < 5; ++i) lengthsFit = lengthsFit && static_cast<uint8_t>(input[13 * i + 2]) <= 10;
-    if (lengthsFit) Check(saved == input.substr(0, sizeof(GameSettings)));
+    if (lengthsFit) Check(saved == input.substr(0, settings_record::kSize));
     Check(Run(path) == 0);
     Check(ReadFuzzFile("SETUP.GRA") == saved);
   }

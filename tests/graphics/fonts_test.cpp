@@ -82,7 +82,8 @@ TEST(EveryCode, IsDrawnInEachFontOrDrawsNothing) {
     ASSERT_TRUE(font) << file;
     const int held = font->first + static_cast<int>(font->glyphs.size());
     EXPECT_EQ(held, 128) << file;
-    RunWithGraphics([&] {
+    // clang 14 cannot capture structured bindings, so the lambda takes copies.
+    RunWithGraphics([&, file = file, fontNumber = fontNumber] {
       for (int size : {1, 10}) {
         SetTextStyle(fontNumber, 0, size);
         for (int code = 0; code < 256; ++code) {

@@ -1,11 +1,15 @@
 // The line and circle rasterisers and their clipping to the screen.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
+#include <random>
 #include <set>
 #include <utility>
+#include <vector>
 
 #include "graphics_fixture.h"
 #include "platform/raster.h"
@@ -58,6 +62,91 @@ TEST(RasterLine, DrawsBothEndsAsOneUnbrokenRunEitherWay) {
 TEST(RasterLine, StaysNearTheIdealLine) {
   const Pixels pixels = LinePixels(0, 0, 300, 70);
   for (const auto& [x, y] : pixels) EXPECT_LE(std::abs(y - x * 70.0 / 300), 0.5) << x;
+}
+
+// The line's closed form worked out for every step in 128 bits: at step i along the
+// major axis the minor coordinate is i * minor / major rounded half up.
+std::vector<uint8_t> ReferenceLine(int x1, int y1, int x2, int y2, uint8_t colour) {
+  std::vector<uint8_t> picture(platform::kScreenWidth * platform::kScreenHeight, 0);
+  const bool xMajor = std::llabs(static_cast<long long>(x2) - x1) >= std::llabs(static_cast<long long>(y2) - y1);
+  long long a1 = xMajor ? x1 : y1, b1 = xMajor ? y1 : x1, a2 = xMajor ? x2 : y2, b2 = xMajor ? y2 : x2;
+  if (a1 > a2) {
+    std::swap(a1, a2);
+    std::swap(b1, b2);
+  }
+  const __int128 major = a2 - a1, minor = std::llabs(b2 - b1);
+  const long long last = std::min<long long>(a2, (xMajor ? platform::kScreenWidth : platform::kScreenHeight) - 1);
+  for (long long a = std::max(a1, 0LL); a <= last; ++a) {
+    const __int128 offset = major == 0 ? 0 : (2 * (a - a1) * minor + major) / (2 * major);
+    const long long b = b2 >= b1 ? b1 + static_cast<long long>(offset) : b1 - static_cast<long long>(offset);
+    const long long x = xMajor ? a : b, y = xMajor ? b : a;
+    if (x >= 0 && x < platform::kScreenWidth && y >= 0 && y < platform::kScreenHeight)
+      picture[y * platform::kScreenWidth + x] = colour;
+  }
+  return picture;
+}
+
+// Lines from anywhere in the int range, clipped to the screen, each way round: the
+// same pixels as the closed form, and the frame's changed area is their box.
+TEST(RasterLine, AnyEndpointsGiveTheClosedFormsPixels) {
+  struct Ends {
+    std::string name;
+    int x1, y1, x2, y2;
+  };
+  std::vector<Ends> lines = {
+      {"the whole range, shallow", INT_MIN, -100, INT_MAX, 600},
+      {"the whole range, diagonal", INT_MIN, INT_MIN, INT_MAX, INT_MAX},
+      {"the whole range, steep", -300, INT_MIN, 900, INT_MAX},
+      {"2 i minor just under 2^63 at the screen's edge", INT_MIN + 1, 240 - (1 << 30), INT_MAX, 240 + (1 << 30)},
+      {"2 i minor at 2^63 at the screen's edge", INT_MIN, 240 - (1 << 30), INT_MAX, 240 + (1 << 30)},
+      {"from far off into the screen", -2000000000, 5, 320, 400},
+      {"from the screen far off", 100, 100, 2000000000, -1500000000},
+      {"corner to corner", 639, 0, 0, 479},
+      {"through the screen, both ends off it", -50, -30, 700, 500},
+      {"nearly vertical and long", 320, -1000000, 321, 1000000},
+      {"a point", 7, 9, 7, 9},
+  };
+  std::mt19937 random(32);
+  for (const long long range : {1000LL, 1000000LL, 2147483647LL}) {
+    std::uniform_int_distribution<long long> coordinate(-range, range);
+    for (int k = 0; k < 40; ++k) {
+      Ends line{"random within " + std::to_string(range), 0, 0, 0, 0};
+      line.x1 = static_cast<int>(coordinate(random));
+      line.y1 = static_cast<int>(coordinate(random));
+      // Half of them start on the screen, so that most reach it.
+      if (k % 2) line.x1 = static_cast<int>(random() % 640), line.y1 = static_cast<int>(random() % 480);
+      line.x2 = static_cast<int>(coordinate(random));
+      line.y2 = static_cast<int>(coordinate(random));
+      lines.push_back(line);
+    }
+  }
+  for (const auto& l : lines) {
+    for (const bool reversed : {false, true}) {
+      SCOPED_TRACE(l.name + ": " + std::to_string(l.x1) + "," + std::to_string(l.y1) + " to " +
+                   std::to_string(l.x2) + "," + std::to_string(l.y2) + (reversed ? ", drawn backwards" : ""));
+      ClearFrame(0);
+      platform::Frame().changed = {};
+      if (reversed) {
+        platform::RasterLine(l.x2, l.y2, l.x1, l.y1, 15);
+      } else {
+        platform::RasterLine(l.x1, l.y1, l.x2, l.y2, 15);
+      }
+      const std::vector<uint8_t> expected = ReferenceLine(l.x1, l.y1, l.x2, l.y2, 15);
+      const uint8_t* drawn = &platform::Frame().pixels[0][0];
+      const auto differs = std::mismatch(expected.begin(), expected.end(), drawn);
+      if (differs.first != expected.end()) {
+        const long offset = differs.first - expected.begin();
+        ADD_FAILURE() << "first differing pixel " << offset % 640 << "," << offset / 640;
+        continue;
+      }
+      platform::ScreenArea box;
+      for (size_t i = 0; i < expected.size(); ++i)
+        if (expected[i]) box.Add(static_cast<int>(i % 640), static_cast<int>(i / 640));
+      const platform::ScreenArea& changed = platform::Frame().changed;
+      EXPECT_EQ(std::vector<int>({changed.x0, changed.y0, changed.x1, changed.y1}),
+                std::vector<int>({box.x0, box.y0, box.x1, box.y1}));
+    }
+  }
 }
 
 TEST(RasterCircle, IsSymmetricRoundAndClosed) {

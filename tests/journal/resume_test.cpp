@@ -190,7 +190,7 @@ TEST(Resume, WhatIsDoneWithTheJournalFound) {
   }
   const std::vector<std::string> lines = LinesOf(journal);
   ASSERT_GT(lines.size(), 5u);
-  const std::string header = lines[0];
+  const std::string& header = lines[0];
   const std::string build = header.substr(11, header.size() - 21);  // "VYXJ 1 Vyx " BUILD " crc32\n"
   std::vector<std::string> otherBuild = lines, otherLayout = lines, damaged = lines;
   otherBuild[0] = platform::journal::HeaderLine("Vyx", "0.9+2000");

@@ -2,6 +2,7 @@
 // launchers: the answer, the exit code, and no file made or changed.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -83,6 +84,50 @@ TEST(CommandLine, TheHelpNamesTheGameFolderTheKeysAndTheExitCodes) {
     for (const char* part : {"Game folder: the current folder", "$XDG_DATA_HOME/vyx", "Keys:", "Exit codes: 0 "})
       EXPECT_NE(result.out.find(part), std::string::npos) << program.name << " --help lacks " << part;
     EXPECT_NE(result.out.find(std::string("The launcher ") + program.launcher), std::string::npos) << program.name;
+  }
+}
+
+// In the terminal SETUP and ZORDAN map no window library; --window turns them into
+// their window programs, found beside the file that runs (through any link to it),
+// never in the current folder or on PATH, where anyone may put one.
+TEST(CommandLine, TheTerminalProgramsLoadNoWindowAndFindTheirWindowProgramBesideThem) {
+  for (const char* name : {"SETUP", "ZORDAN"}) {
+    SCOPED_TRACE(name);
+    const std::string program = std::string(VYX_GAME_DIR) + "/" + name;
+    const std::string libraries = RunCommand({"ldd", program}).out;
+    for (const char* library : {"libSDL2", "libX11"})
+      EXPECT_EQ(libraries.find(library), std::string::npos) << library << " in:\n" << libraries;
+
+    TestFolder alone, beside, current;
+    std::filesystem::copy_file(program, alone.Path() / name);
+    std::filesystem::copy_file(program, beside.Path() / name);
+    std::filesystem::copy_file(program + "-window", beside.Path() / (std::string(name) + "-window"));
+    std::filesystem::create_symlink(beside.Path() / name, current.Path() / "link");
+    // A window program planted where the folder or PATH would find it.
+    const std::string marker = (current.Path() / "planted-ran").string();
+    current.WriteFile(std::string(name) + "-window", "#!/bin/sh\ntouch " + marker + "\n");
+    std::filesystem::permissions(current.Path() / (std::string(name) + "-window"),
+                                 std::filesystem::perms::owner_all);
+    const struct {
+      const char* what;
+      std::filesystem::path program;
+      std::string err;
+    } cases[] = {
+        {"alone", alone.Path() / name,
+         std::string(name) + ": no window: " + (alone.Path() / name).string() +
+             "-window: No such file or directory\n"},
+        {"beside", beside.Path() / name, std::string(name) + ": no display: DISPLAY is not set\n"},
+        {"through a link", current.Path() / "link", std::string(name) + ": no display: DISPLAY is not set\n"},
+    };
+    for (const auto& run : cases) {
+      SCOPED_TRACE(run.what);
+      const auto result = RunCommand({"env", "-u", "DISPLAY", "-u", "WAYLAND_DISPLAY",
+                                      "PATH=" + current.Path().string(), run.program.string(), "--window"},
+                                     current.Path());
+      EXPECT_EQ(result.code, 1);
+      EXPECT_EQ(result.err, run.err);
+      EXPECT_FALSE(current.Exists("planted-ran"));
+    }
   }
 }
 

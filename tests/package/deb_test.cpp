@@ -32,7 +32,7 @@ class DebPackage : public testing::Test {
   // cpack as a builder runs it, with no SOURCE_DATE_EPOCH of their own, under `umask`.
   static fs::path MakePackage(const fs::path& folder, const std::string& umask = "022") {
     const auto result = RunCommand(
-        {"sh", "-c", "umask " + umask + " && exec env -u SOURCE_DATE_EPOCH cpack -G DEB --config \"$1\" -B \"$2\"",
+        {"sh", "-c", "umask " + umask + R"( && exec env -u SOURCE_DATE_EPOCH cpack -G DEB --config "$1" -B "$2")",
          "sh", std::string(VYX_BINARY_DIR) + "/CPackConfig.cmake", folder.string()});
     EXPECT_EQ(result.code, 0) << result.out << result.err;
     fs::path deb = folder / ("vyx_" VYX_VERSION "_" + Architecture() + ".deb");
@@ -81,7 +81,9 @@ TEST_F(DebPackage, HoldsTheGameLaidOutForDebianWithWhatItNeeds) {
                                     "/usr/games/vyx-zordan",
                                     "/usr/lib/games/vyx/Vyx",
                                     "/usr/lib/games/vyx/SETUP",
+                                    "/usr/lib/games/vyx/SETUP-window",
                                     "/usr/lib/games/vyx/ZORDAN",
+                                    "/usr/lib/games/vyx/ZORDAN-window",
                                     "/usr/share/games/vyx/Vyx1.dat",
                                     "/usr/share/games/vyx/Vyx2.dat",
                                     "/usr/share/games/vyx/EGAVGA.BGI",

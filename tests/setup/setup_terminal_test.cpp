@@ -304,7 +304,7 @@ TEST(SetupTerminal, AMultiLinePasteIntoTheNoteTypesOnlyItsFirstLine) {
     EXPECT_EQ(saved.noteText.Text(), line + "!");
     for (int i = 0; i < 5; ++i) {
       EXPECT_EQ(saved.scores[i].name.Text(), expected.scores[i].name.Text()) << "score list untouched";
-      EXPECT_EQ(int16_t{saved.scores[i].score}, int16_t{expected.scores[i].score});  // copies: the field is packed
+      EXPECT_EQ(saved.scores[i].score, expected.scores[i].score);
     }
   }
 }

@@ -23,7 +23,7 @@ std::string Settings(int controlMode, int playersMode, int wordLevel, int comput
   settings.playersMode = static_cast<uint8_t>(playersMode);
   settings.wordLevel = static_cast<uint8_t>(wordLevel);
   settings.computerIq = static_cast<uint8_t>(computerIq);
-  return std::string(reinterpret_cast<const char*>(&settings), sizeof settings);
+  return RecordBytes(settings);
 }
 
 // SETUP.GRA after a Vyx run: the game's list (names cut to 10), best first,

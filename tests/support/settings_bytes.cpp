@@ -1,17 +1,16 @@
 #include "settings_bytes.h"
 
 #include <algorithm>
-#include <cstring>
 
 std::string RecordBytes(const GameSettings& record) {
-  return std::string(reinterpret_cast<const char*>(&record), sizeof record);
+  const SettingsBytes bytes = EncodeSettings(record);
+  return std::string(bytes.begin(), bytes.end());
 }
 
 GameSettings RecordFrom(const std::string& bytes) {
-  GameSettings record;
-  std::memset(static_cast<void*>(&record), 0, sizeof record);
-  std::memcpy(static_cast<void*>(&record), bytes.data(), std::min(bytes.size(), sizeof record));
-  return record;
+  SettingsBytes record{};
+  std::copy_n(bytes.begin(), std::min(bytes.size(), record.size()), record.begin());
+  return DecodeSettings(record);
 }
 
 GameSettings DefaultRecord() {

@@ -177,11 +177,11 @@ TEST_F(Tournament, FromTheMainMenuTheResultReachesTheSettingsFileAtExit) {
   EXPECT_EQ(game.currentName.Text(), "Aleksandra Nowak") << "choose a seed whose winner has the long name";
   EXPECT_EQ(ListedScores(), ListWith(before, {game.currentName.Text(), static_cast<int16_t>(game.finalScore)}));
   const std::string bytes = folder_.ReadFile(kSettingsFileName);
-  ASSERT_EQ(bytes.size(), sizeof(GameSettings));
+  ASSERT_EQ(bytes.size(), settings_record::kSize);
   const GameSettings saved = RecordFrom(bytes);
   for (int i = 0; i < 5; ++i) {
     EXPECT_EQ(saved.scores[i].name.Text(), game.scoreNames[i].Text().substr(0, 10)) << i;
-    EXPECT_EQ(int16_t{saved.scores[i].score}, game.scoreValues[i]) << i;  // a copy: the field is packed
+    EXPECT_EQ(saved.scores[i].score, game.scoreValues[i]) << i;
   }
 }
 

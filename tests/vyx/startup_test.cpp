@@ -12,7 +12,7 @@ namespace {
 // Any 190 bytes, as long as each text's length fits its field: option bytes far
 // outside their ranges, text left over after each name and the note.
 std::string OddRecordBytes(uint8_t controlMode) {
-  std::string bytes(sizeof(GameSettings), '\0');
+  std::string bytes(settings_record::kSize, '\0');
   for (size_t i = 0; i < bytes.size(); ++i) bytes[i] = static_cast<char>((i * 37 + 11) & 0xFF);
   const int nameLengths[5] = {3, 10, 0, 7, 1};
   for (int place = 0; place < 5; ++place) bytes[2 + 13 * place] = static_cast<char>(nameLengths[place]);

@@ -38,17 +38,21 @@ TEST(Scaler, EveryOutputPixelShowsThePicturePixelThePointerThereReports) {
   for (uint32_t i = 0; i < 16; ++i) colours[i] = 0x010203 * (i + 1);
   struct Case {
     int width, height;
+    platform::sdl_view::Size size = platform::sdl_view::kGamePicture;
   };
-  // Scale 1, 2 and 3 with bands, and fits below scale 1 in both directions.
-  for (const Case c :
-       {Case{640, 480}, Case{700, 500}, Case{1300, 1000}, Case{1920, 1440}, Case{500, 300}, Case{333, 400}})
-    for (int bytes : {2, 3, 4}) {
-      SCOPED_TRACE(testing::Message() << c.width << "x" << c.height << ", " << bytes << " bytes a pixel");
+  // Scale 1, 2 and 3 with bands, and fits below scale 1 in both directions; the
+  // text screen alone at scales 2 and 3.
+  for (const Case c : {Case{640, 480}, Case{700, 500}, Case{1300, 1000}, Case{1920, 1440}, Case{500, 300},
+                       Case{333, 400}, Case{1290, 800, platform::sdl_view::kTextScreenPicture},
+                       Case{1920, 1210, platform::sdl_view::kTextScreenPicture}})
+    for (int bytes : {1, 2, 3, 4}) {
+      SCOPED_TRACE(testing::Message() << c.width << "x" << c.height << " for " << c.size.w << "x" << c.size.h
+                                      << ", " << bytes << " bytes a pixel");
       const int pitch = c.width * bytes + 8;
       std::vector<uint8_t> out(static_cast<size_t>(pitch) * c.height, 0xEE);
-      const Rect place = PictureRect(c.width, c.height);
-      const Rect written = platform::sdl_scaler::Scale(picture.rows.data(), {0, 0, 640, 480}, colours, place,
-                                                       {out.data(), pitch, bytes});
+      const Rect place = PictureRect(c.width, c.height, c.size);
+      const Rect written = platform::sdl_scaler::Scale(picture.rows.data(), {0, 0, c.size.w, c.size.h}, colours,
+                                                       place, {out.data(), pitch, bytes}, c.size);
       EXPECT_EQ(written.x, place.x);
       EXPECT_EQ(written.y, place.y);
       EXPECT_EQ(written.w, place.w);
@@ -60,7 +64,7 @@ TEST(Scaler, EveryOutputPixelShowsThePicturePixelThePointerThereReports) {
           const bool inside = x >= place.x && x < place.x + place.w && y >= place.y && y < place.y + place.h;
           uint32_t expected = kUntouched & mask;
           if (inside) {
-            const auto from = PictureFromOutput(place, {x, y});
+            const auto from = PictureFromOutput(place, {x, y}, c.size);
             expected = colours[picture.pixels[static_cast<size_t>(from.y) * 640 + from.x]] & mask;
           }
           wrong += PixelAt(out, pitch, bytes, x, y) != expected;
@@ -72,24 +76,27 @@ TEST(Scaler, EveryOutputPixelShowsThePicturePixelThePointerThereReports) {
 TEST(Scaler, AChangedAreaRewritesOnlyTheOutputOverIt) {
   const Picture picture;
   const uint32_t colours[16] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16};
-  const Rect place = PictureRect(1920, 1440);  // scale 3
-  std::vector<uint8_t> out(1920 * 1440 * 4, 0xEE);
-  const ScreenArea changed{10, 20, 13, 21};
-  const Rect written =
-      platform::sdl_scaler::Scale(picture.rows.data(), changed, colours, place, {out.data(), 1920 * 4, 4});
-  EXPECT_EQ(written.x, 30);
-  EXPECT_EQ(written.y, 60);
-  EXPECT_EQ(written.w, 9);
-  EXPECT_EQ(written.h, 3);
-  int touched = 0;
-  for (int y = 0; y < 1440; ++y)
-    for (int x = 0; x < 1920; ++x) touched += PixelAt(out, 1920 * 4, 4, x, y) != kUntouched;
-  EXPECT_EQ(touched, 9 * 3);
-  EXPECT_EQ(PixelAt(out, 1920 * 4, 4, 30, 60), colours[picture.pixels[20 * 640 + 10]]);
-  EXPECT_EQ(PixelAt(out, 1920 * 4, 4, 38, 62), colours[picture.pixels[20 * 640 + 12]]);
-  const Rect none =
-      platform::sdl_scaler::Scale(picture.rows.data(), {}, colours, place, {out.data(), 1920 * 4, 4});
-  EXPECT_EQ(none.w, 0);
+  for (int scale : {1, 2, 3}) {
+    SCOPED_TRACE(testing::Message() << "scale " << scale);
+    const int width = 640 * scale, height = 480 * scale, pitch = width * 4;
+    const Rect place = PictureRect(width, height);
+    std::vector<uint8_t> out(static_cast<size_t>(pitch) * height, 0xEE);
+    const ScreenArea changed{10, 20, 13, 21};
+    const Rect written =
+        platform::sdl_scaler::Scale(picture.rows.data(), changed, colours, place, {out.data(), pitch, 4});
+    EXPECT_EQ(written.x, 10 * scale);
+    EXPECT_EQ(written.y, 20 * scale);
+    EXPECT_EQ(written.w, 3 * scale);
+    EXPECT_EQ(written.h, scale);
+    int touched = 0;
+    for (int y = 0; y < height; ++y)
+      for (int x = 0; x < width; ++x) touched += PixelAt(out, pitch, 4, x, y) != kUntouched;
+    EXPECT_EQ(touched, 3 * scale * scale);
+    EXPECT_EQ(PixelAt(out, pitch, 4, 10 * scale, 20 * scale), colours[picture.pixels[20 * 640 + 10]]);
+    EXPECT_EQ(PixelAt(out, pitch, 4, 13 * scale - 1, 21 * scale - 1), colours[picture.pixels[20 * 640 + 12]]);
+    const Rect none = platform::sdl_scaler::Scale(picture.rows.data(), {}, colours, place, {out.data(), pitch, 4});
+    EXPECT_EQ(none.w, 0);
+  }
 }
 
 }  // namespace

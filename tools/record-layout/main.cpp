@@ -1,9 +1,8 @@
 // Writes SETUP.GRA's record layout as JavaScript for the web page, taken from the
-// record the programs read and write, so the page checks an upload by the same
-// sizes and places.
+// places the programs read and write the record's fields at, so the page checks an
+// upload by the same sizes and places.
 #include <cstddef>
 #include <cstdio>
-#include <iterator>
 
 #include "mouse.h"
 #include "settings.h"
@@ -18,7 +17,7 @@ int main(int argc, char** argv) {
     std::perror(argv[1]);
     return 1;
   }
-  constexpr size_t kScoreEntries = std::size(GameSettings{}.scores);
+  using namespace settings_record;
   std::fprintf(out,
                "// SETUP.GRA's record, written by the build from the programs' own layout.\n"
                "const kSettingsName = \"%s\";\n"
@@ -27,16 +26,14 @@ int main(int argc, char** argv) {
                "  scoreEntries: %zu,\n"
                "  scoreEntrySize: %zu,\n"
                "  nameLengthAt: %zu,\n"
-               "  nameCapacity: %zu,\n"
+               "  nameCapacity: %d,\n"
                "  noteLengthAt: %zu,\n"
-               "  noteCapacity: %zu,\n"
+               "  noteCapacity: %d,\n"
                "  controlModeAt: %zu,\n"
                "  controlModes: { keyboard: %d, mouse: %d, keyboardAndMouse: %d },\n"
                "};\n",
-               kSettingsFileName, sizeof(GameSettings), kScoreEntries, sizeof(ScoreEntry),
-               offsetof(ScoreEntry, name), sizeof(ScoreEntry{}.name.chars), offsetof(GameSettings, noteText),
-               sizeof(GameSettings{}.noteText.chars), offsetof(GameSettings, controlMode), Keyboard, Mouse,
-               KeyboardAndMouse);
+               kSettingsFileName, kSize, kScoreEntries, kScoreEntrySize, kNameAt, kNameCapacity, kNoteAt,
+               kNoteCapacity, kControlModeAt, Keyboard, Mouse, KeyboardAndMouse);
   const bool written = std::ferror(out) == 0;
   if (std::fclose(out) != 0 || !written) {
     std::perror(argv[1]);

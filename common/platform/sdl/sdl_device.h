@@ -33,6 +33,9 @@ struct SdlWindowRole {
 };
 inline constexpr SdlWindowRole kGameWindow{"Vyx", "Vyx", "Vyx", false};
 
+// Its methods by concern: sdl_device.cpp (video, window, modes), sdl_events.cpp
+// (input and waits), sdl_present.cpp, sdl_pointer.cpp, sdl_early_errors.cpp
+// (console text before the window, the error line kept shown).
 class SdlDevice : public Device {
  public:
   explicit SdlDevice(const SdlWindowRole& role = kGameWindow);
@@ -96,6 +99,9 @@ class SdlDevice : public Device {
   sdl_view::Point WindowFromOutput(sdl_view::Point point);
   sdl_view::Point BetweenWindowAndOutput(sdl_view::Point point, bool toOutput);
   void WarpPointer();
+
+  // The driver's button bits by SDL's button number (1 left, 2 middle, 3 right).
+  static constexpr unsigned kDriverButton[4] = {0, 1, 4, 2};
 
   const SdlWindowRole role_;
   enum class Video { NotStarted, Running, Failed } video_ = Video::NotStarted;

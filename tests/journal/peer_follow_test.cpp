@@ -56,7 +56,7 @@ class PipePeer final : public platform::JournalPeer {
   bool ended = false;  // the room has ended: no second device any more
 
  private:
-  void Write(std::string_view lines) {
+  void Write(std::string_view lines) const {
     for (size_t done = 0; done < lines.size();) {
       const ssize_t wrote = write(writeFd_, lines.data() + done, lines.size() - done);
       ASSERT_GT(wrote, 0);
@@ -216,7 +216,7 @@ DeviceRun PlayBoth(DeviceRun& second) {
     out.close();
     _exit(testing::Test::HasFailure() ? 1 : 0);
   }
-  const DeviceRun run = Play(1, toFirst[0], toSecond[1]);
+  DeviceRun run = Play(1, toFirst[0], toSecond[1]);
   int status = 0;
   waitpid(child, &status, 0);
   EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the second device failed";

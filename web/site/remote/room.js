@@ -1,7 +1,7 @@
 // A room of two devices playing one tournament: the first device (player 1) makes
 // it and starts the tournament, the second (player 2) joins through the link. What
-// the programs send (web/site/remote/… ↔ common/platform/web/web_peer.cpp) are the
-// journal's lines; the room adds the hello, the versions' check and who is there.
+// the programs send and take (common/platform/web/web_peer.cpp) are the journal's
+// lines; the room adds the hello, the versions' check and who is there.
 import { wakeProgram } from "../host.js";
 import { Channel } from "./relay.js";
 import { hex, importKey, randomBytes } from "./crypto.js";

@@ -32,9 +32,8 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 MISSING_SOURCES = 77  # the exit status when a source is not there (a test skips on it)
 
 EASY_MIN, HARD_MIN = 890, 299   # records the game reads from each file
-# A margin past them, so that blocking a word keeps the make going. The easy one
-# is 12, not 20: the candidates hold no more words a child knows (data/words/README.md).
-EASY_SIZE, HARD_SIZE = 902, 320
+# A margin past them, so that blocking a word keeps the make going.
+EASY_SIZE, HARD_SIZE = 911, 320
 
 # hunspell-pl affix classes that decline nouns: on the words that morfologik
 # tags, each of these stands almost only on nouns (the others on verbs or adjectives).

@@ -74,17 +74,17 @@ class NarrationInThePage(WebTest):
         self.assertEqual(self.live_texts("assertive"), [])
 
     def test_a_guess_row_the_repeat_key_and_the_quit_question(self):
-        """Seed 1 with the players Ala and Ola: Ola begins, the word is TASMA."""
+        """Seed 1 with the players Ala and Ola: Ola begins, the word is REJON."""
         self.switch_on()
         self.skip_title()
         self.page.type(["a", "A", "l", "a", "Enter", "O", "l", "a", "Enter"])
         self.expect_picture("game-screen", timeout=25)
-        self.wait_for_texts("polite", ["Hasło rozpoczyna Ola", "Pierwsza litera T", COUNTERS,
+        self.wait_for_texts("polite", ["Hasło rozpoczyna Ola", "Pierwsza litera R", COUNTERS,
                                        "Próba 1, zostało 5 wierszy"])
-        self.page.type(["a", "s", "k", "m", "Enter"])
-        row = "T na miejscu, A na miejscu, S na miejscu, K nie ma, M jest w haśle"
-        self.wait_for_texts("polite", ["A", "S", "K", "M", row, "Próba 2, zostały 4 wiersze"])
-        state = ["Hasło numer 1. Teraz gra Ola, próba 2, zostały 4 wiersze.", "Pierwsza litera T.",
+        self.page.type(["e", "j", "k", "o", "Enter"])
+        row = "R na miejscu, E na miejscu, J na miejscu, K nie ma, O jest w haśle"
+        self.wait_for_texts("polite", ["E", "J", "K", "O", row, "Próba 2, zostały 4 wiersze"])
+        state = ["Hasło numer 1. Teraz gra Ola, próba 2, zostały 4 wiersze.", "Pierwsza litera R.",
                  "Próba 1: " + row + ".", "Ala: pieniądze 0 złotych, zostały 3 czerwone kule.",
                  "Ola: pieniądze 0 złotych, zostały 3 czerwone kule."]
         self.page.press("F2")  # the shortcut no program reads

@@ -33,7 +33,7 @@ MISSING_SOURCES = 77  # the exit status when a source is not there (a test skips
 
 EASY_MIN, HARD_MIN = 890, 299   # records the game reads from each file
 # A margin past them, so that blocking a word keeps the make going.
-EASY_SIZE, HARD_SIZE = 911, 320
+EASY_SIZE, HARD_SIZE = 910, 319
 
 # hunspell-pl affix classes that decline nouns: on the words that morfologik
 # tags, each of these stands almost only on nouns (the others on verbs or adjectives).

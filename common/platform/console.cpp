@@ -6,6 +6,7 @@
 #include "device.h"
 #include "halt.h"
 #include "keyboard.h"
+#include "screen_keys.h"
 
 namespace platform {
 namespace {
@@ -160,6 +161,7 @@ std::string Str(long value) { return std::to_string(value); }
 void ReadLn(String255& line) {
   constexpr size_t kMaxLine = 126;
   std::string typed;
+  AnswerKeys(kLetterKeys | kDigitKeys | kSpaceKey | kBackspaceKey | kEnterKey);
   lineInput = true;
   struct LineInputEnd {
     ~LineInputEnd() { lineInput = false; }

@@ -2,6 +2,7 @@
 #include "mouse.h"
 #include "numbers/draw_steps.h"
 #include "platform/keyboard.h"
+#include "platform/screen_keys.h"
 
 namespace {
 constexpr unsigned char kSpace = 32;
@@ -13,6 +14,7 @@ bool OnDrawButton(int x, int y) { return 233 < x && x < 330 && 234 < y && y < 25
 void WaitForDrawCommand() {
   const bool keyboard = UsesKeyboard(game.controlMode);
   const bool mouse = UsesMouse(game.controlMode);
+  platform::AnswerKeys(keyboard ? platform::kSpaceKey : platform::kNoKeys);
   for (;;) {
     if (mouse) MousePosition(game.mouseX, game.mouseY);
     if (keyboard && KeyPressed()) {

@@ -4,6 +4,7 @@
 #include "platform/console.h"
 #include "platform/graphics.h"
 #include "platform/keyboard.h"
+#include "platform/screen_keys.h"
 #include "screen/mouse_cursor.h"
 #include "shell/shell.h"
 
@@ -14,6 +15,7 @@ int RowY(int place) { return 200 + 30 * place; }  // place counted from 0
 void WaitForClickOrKey() {
   const bool keyboard = UsesKeyboard(game.controlMode);
   const bool mouse = UsesMouse(game.controlMode);
+  platform::AnswerKeys(keyboard ? platform::kEveryKey : platform::kNoKeys);
   for (;;) {
     if (mouse && MouseButtonDown(1)) {
       WaitMouseRelease();

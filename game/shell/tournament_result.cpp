@@ -6,6 +6,7 @@
 #include "platform/graphics.h"
 #include "platform/keyboard.h"
 #include "platform/random.h"
+#include "platform/screen_keys.h"
 #include "player_fields.h"
 #include "screen/descriptions.h"
 #include "screen/mouse_cursor.h"
@@ -29,6 +30,7 @@ void CopyScoreEntry(int from, int to) {
 void WaitForKeyOrPress() {
   const bool keyboard = UsesKeyboard(game.controlMode);
   const bool mouse = UsesMouse(game.controlMode);
+  platform::AnswerKeys(keyboard ? platform::kEveryKey : platform::kNoKeys);
   for (;;) {
     if (keyboard && KeyPressed()) {
       game.lastKey = ReadKey();
@@ -83,6 +85,7 @@ bool ShowTournamentResult() {
   const bool entered = EnterScoreList();
   OutTextXY(10, 230, entered ? "  ZOSTALES WPISANY NA LISTE WYNIKOW" : "NIE ZOSTALES WPISANY NA LISTE WYNIKOW");
   ShowMouseCursor();
+  platform::AnswerKeys(platform::kEveryKey);
   ReadKey();  // in every control mode
   return entered;
 }

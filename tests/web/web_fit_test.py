@@ -177,7 +177,7 @@ class PictureFit(SharedBrowserTest):
 # The picture and the page's keys on phones and a tablet (touch only): where they lie.
 PLACES = """(() => {
   const c = document.getElementById('screen').getBoundingClientRect();
-  const keys = [...document.querySelectorAll('#keys button')].map((b) => {
+  const keys = [...document.querySelectorAll('#keys button:not(.unanswered)')].map((b) => {
     const r = b.getBoundingClientRect();
     const hit = document.elementFromPoint(r.left + r.width / 2, r.top + r.height - 2);
     return [r.left, r.top, r.right, r.bottom, hit === b || b.contains(hit)];
@@ -201,14 +201,18 @@ class PictureFirstOnPhones(PhonePage, SharedBrowserTest):
                     self.assertTrue(0 <= left and right <= width and 0 <= top and bottom <= height, places)
                     self.assertGreaterEqual(bottom - top, 36)
                     self.assertTrue(on_top, "a key under another element")
-                if portrait:
-                    # The phone's keyboard opened, the view cut (still portrait): the picture
-                    # keeps its size.
-                    self.page.send("Emulation.setDeviceMetricsOverride",
-                                   {"width": width, "height": max(height - 300, width + 20), "deviceScaleFactor": scale,
-                                    "mobile": True})
-                    self.page.evaluate("new Promise((d) => requestAnimationFrame(() => requestAnimationFrame(d)))")
-                    self.assertEqual(self.page.evaluate(PLACES)["canvas"], places["canvas"])
+                # The text field raises the phone's keyboard, which cuts the view (a portrait
+                # view stays portrait): the picture keeps its size, the field is scrolled into view.
+                self.tap("#typing")
+                cut = max(height - 300, width + 20) if portrait else height - 150
+                self.page.send("Emulation.setDeviceMetricsOverride",
+                               {"width": width, "height": cut, "deviceScaleFactor": scale, "mobile": True})
+                self.page.evaluate("new Promise((d) => requestAnimationFrame(() => requestAnimationFrame(d)))")
+                self.assertEqual(self.page.evaluate(PLACES)["canvas"], places["canvas"])
+                field = self.page.evaluate("(() => { const r = document.getElementById('typing')"
+                                           ".getBoundingClientRect(); return [r.top, r.bottom, innerHeight]; })()")
+                self.assertTrue(0 <= field[0] and field[1] <= field[2], field)
+                self.page.evaluate("document.getElementById('typing').blur()")
                 # A program's end (its longer report) leaves the picture as it was.
                 self.use_phone((width, height, scale))
                 self.tap_key("Enter")

@@ -57,13 +57,13 @@ export function currentHost() { return host; }
 export function programRuns() { return host && host.running; }
 // The file system of the last program started, or null before the first run.
 export function lastFiles() { return lastModule && lastModule.FS; }
-// An event for the running program (the kinds web_device.cpp reads).
+// An event for the running program, of a kind of web_protocol.js.
 export function pushEvent(event) {
   if (programRuns()) host.push(event);
 }
 
 // The parts of the page that follow the runs: each may have started(name),
-// narrated(name, text) and ended().
+// narrated(name, text), keysAnswered(keys) (kScreenKeys of web_protocol.js) and ended().
 const followers = [];
 export function followRuns(follower) { followers.push(follower); }
 function tellFollowers(what, ...values) {
@@ -108,6 +108,7 @@ function makeHost(name, files) {
       tellFollowers("narrated", name, text);
     },
     recap(text) { narration.recap(text); },
+    answerKeys(keys) { tellFollowers("keysAnswered", keys); },
     toggleFullscreen,
     // The program waits up to `ms`; input ends the wait at once.
     waitForInput(ms, wake) {

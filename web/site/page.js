@@ -11,6 +11,9 @@ import "./settings_file.js";
 import "./leaving.js";
 import "./offline.js";
 
+// Said on the picture too, where the player looks.
+const notice = document.getElementById("notice");
+
 if (location.protocol === "file:") {
   // index.html says that the page needs a web server
 } else if (navigator.locks) {
@@ -21,9 +24,12 @@ if (location.protocol === "file:") {
       startProgram("Vyx");
       return new Promise(() => {});
     }
-    statusLine.textContent = "Vyx jest już otwarty w innej karcie lub oknie. Ta karta zacznie, gdy tamta zostanie zamknięta.";
+    statusLine.textContent = notice.textContent =
+      "Vyx jest już otwarty w innej karcie lub oknie. Ta karta zacznie, gdy tamta zostanie zamknięta.";
+    notice.hidden = false;
     page.state = "elsewhere";
     return navigator.locks.request("vyx", () => {
+      notice.hidden = true;
       startProgram("Vyx");
       return new Promise(() => {});
     });

@@ -6,7 +6,8 @@ export const kWidth = 640, kHeight = 480;
 const stage = document.getElementById("stage");
 export const canvas = document.getElementById("screen");
 const context = canvas.getContext("2d", { alpha: false });
-const image = new ImageData(kWidth, kHeight);
+// The program's picture as it last gave it: RGBA bytes in its own memory, not copied.
+let given = null;
 
 // The programs draw into a 640x480 picture; the canvas shows it in device pixels:
 // by whole steps where the largest 4:3 area is one, else enlarged by whole steps
@@ -148,8 +149,8 @@ function drawPicture() {
 // The program's picture, of which the rectangle x, y, width, height changed: shown
 // at the next frame.
 export function presentPicture(bytes, x, y, width, height) {
-  const rows = [y * kWidth * 4, (y + height) * kWidth * 4];
-  image.data.set(bytes.subarray(rows[0], rows[1]), rows[0]);
+  given = bytes;
+  const image = new ImageData(new Uint8ClampedArray(bytes.buffer, bytes.byteOffset, bytes.length), kWidth, kHeight);
   pictureContext.putImageData(image, 0, 0, x, y, width, height);
   addChanged([x, y, x + width, y + height]);
   if (drawPending) return;
@@ -160,7 +161,7 @@ export function presentPicture(bytes, x, y, width, height) {
 // Whether the picture's pixel x, y has the colour [red, green, blue].
 export function pictureHas(x, y, colour) {
   const at = (y * kWidth + x) * 4;
-  return colour.every((c, i) => image.data[at + i] === c);
+  return given !== null && colour.every((c, i) => given[at + i] === c);
 }
 
 // The stage changes with the window, full screen, the keys and a bar that grows.

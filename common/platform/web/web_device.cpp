@@ -52,8 +52,11 @@ EM_JS(int, vyx_web_take_event, (int* numbers, char* code, char* key, int textSiz
   return event.kind;
 });
 
-// The keys the running screen answers to (platform/screen_keys.h), for the page's keys.
-EM_JS(void, vyx_web_answer_keys, (unsigned keys), { Module.vyxHost.answerKeys(keys); });
+// The keys the running screen answers to (platform/screen_keys.h), for the page's keys;
+// a page without keys of its own has no listener.
+EM_JS(void, vyx_web_answer_keys, (unsigned keys), {
+  if (Module.vyxHost.answerKeys) Module.vyxHost.answerKeys(keys);
+});
 
 // Gives the browser its turn for up to `ms`; input wakes the program earlier.
 EM_JS(void, vyx_web_wait, (int ms), {

@@ -7,6 +7,7 @@
 #include "platform/halt.h"
 #include "platform/keyboard.h"
 #include "platform/narration.h"
+#include "platform/screen_keys.h"
 #include "settings.h"
 #include "spoken_words.h"
 
@@ -20,6 +21,7 @@ void ZordanMain() {
     const platform::QuestionDrawing question;
     WriteLn("Czy napewno chcesz utworzyc pli SETUP.GRA na nowo ? [T\\N]:");
   }
+  platform::AnswerKeys(platform::kYesNoKeys);
   for (;;) {
     const unsigned char key = ReadKey();
     if (key == 't' || key == 'T') {

@@ -5,6 +5,7 @@
 #include "menus.h"
 #include "platform/console.h"
 #include "platform/keyboard.h"
+#include "platform/screen_keys.h"
 #include "setup_screen.h"
 #include "setup_state.h"
 
@@ -47,6 +48,7 @@ void ShowPages(PageSequence pages) {
   ShowPage(pages[current]);
   for (;;) {
     // The cursor stays below the page text while a key is read.
+    platform::AnswerKeys(platform::kArrowKeys | platform::kEscapeKey);
     setupState.lastKey = ReadKey();
     if (setupState.lastKey == kDown && current + 1 < pages.size()) {
       ShowPage(pages[++current]);

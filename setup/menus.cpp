@@ -3,6 +3,7 @@
 #include "platform/console.h"
 #include "platform/keyboard.h"
 #include "platform/narration.h"
+#include "platform/screen_keys.h"
 #include "setup_screen.h"
 #include "setup_state.h"
 
@@ -19,6 +20,7 @@ void ChooseMenuRow(int16_t lastRow, int markerColour) {
     GotoXY(3, s.previousRow);
     Write(' ');
     GotoXY(kCursorRestX, kCursorRestY);
+    platform::AnswerKeys(platform::kArrowKeys | platform::kEnterKey | platform::kEscapeKey);
     s.lastKey = ReadKey();
     if (s.lastKey == kUp) {
       s.previousRow = s.menuRow;

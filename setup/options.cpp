@@ -5,6 +5,7 @@
 #include "menus.h"
 #include "platform/console.h"
 #include "platform/keyboard.h"
+#include "platform/screen_keys.h"
 #include "settings.h"
 #include "setup_screen.h"
 #include "setup_state.h"
@@ -77,6 +78,7 @@ void ShowNote() {
   ClrScr();
   TextColor(kWhite);
   WriteLn(setupState.noteText);
+  platform::AnswerKeys(platform::kEveryKey);
   setupState.lastKey = ReadKey();
   DrawSetupScreen();
 }
@@ -116,6 +118,7 @@ void ShowOptions() {
     Write(static_cast<int>(s.scoreValues[i]));
     WriteLn(" zl.");
   }
+  platform::AnswerKeys(platform::kEveryKey);
   setupState.lastKey = ReadKey();
   ClosePageWindow();
 }

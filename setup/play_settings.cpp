@@ -6,6 +6,7 @@
 #include "menus.h"
 #include "platform/console.h"
 #include "platform/keyboard.h"
+#include "platform/screen_keys.h"
 #include "setup_screen.h"
 #include "setup_state.h"
 
@@ -83,5 +84,6 @@ void ShowPlaySettings() {
   Write("IQ komputera: ");
   WriteLabelLn(ValuesOf(kComputerIqEntries), s.computerIq);
   GotoXY(kCursorRestX, kCursorRestY);
+  platform::AnswerKeys(platform::kEveryKey);
   setupState.lastKey = ReadKey();
 }

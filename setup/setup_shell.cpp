@@ -10,6 +10,7 @@
 #include "platform/keyboard.h"
 #include "platform/narration.h"
 #include "platform/poll_device.h"
+#include "platform/screen_keys.h"
 #include "play_settings.h"
 #include "settings.h"
 #include "setup_screen.h"
@@ -62,6 +63,7 @@ MenuProcedure MenuForClick(int16_t column, int16_t row) {
 
 // One pass of the top-level poll: the menu a waiting key or a held button opens.
 MenuProcedure PollMenuBar() {
+  platform::AnswerKeys(platform::kLetterKeys);
   if (KeyPressed()) {
     setupState.lastKey = ReadKey();
     if (const auto menu = MenuForKey(setupState.lastKey)) return menu;

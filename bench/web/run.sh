@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # The web page's figures in Debian's headless chromium, printed as a table (never pass/fail).
-#   bench/web/run.sh [web-build-dir]     (default: build-web; needs its site built)
+#   bench/web/run.sh [web-build-dir] [commit]     (default: build-web; needs its site built)
+# With a commit, the page's own files as they were there (web/site/, the same programs)
+# are measured beside this site, interleaved: the figures the page's drawing sets.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/../.." && pwd)"
 site="$(cd "${1:-$root/build-web}" && pwd)/site"
@@ -16,11 +18,20 @@ for _ in 1 2 3; do firsts+=("$(run first-picture | value first_picture_ms)"); do
 keyboard="$(run menu-cpu 0 | value menu_cpu_percent)"
 both="$(run menu-cpu 2 | value menu_cpu_percent)"
 for _ in 1 2 3; do titles+=("$(run title | value title_ms)"); done
-# A phone-class CPU: chromium's CPU throttling at 4x.
-slow_firsts=()
-for _ in 1 2 3; do slow_firsts+=("$(run first-picture --throttle | value first_picture_ms)"); done
+# A phone-class CPU: chromium's CPU throttling at 4x; the first picture by the page's
+# figure and by the frame that shows it, 10 fresh browsers.
+slow_firsts=() slow_frames=()
+for _ in 1 2 3 4 5 6 7 8 9 10; do
+  first="$(run first-picture --throttle)"
+  slow_firsts+=("$(value first_picture_ms <<<"$first")")
+  slow_frames+=("$(value first_frame_ms <<<"$first")")
+done
+under=0
+for ms in "${slow_frames[@]}"; do (( ms < 400 )) && under=$((under + 1)); done
 slow_menu="$(run menu-cpu 0 --throttle | value menu_cpu_percent)"
 taps="$(run tap --throttle)"
+guess_taps="$(run tap-guess --throttle)"
+memory="$(run memory)"
 # A tournament stopped at its last word, its journal made by the native resume_bench.
 journal="$(mktemp -d)"
 trap 'rm -rf "$journal"' EXIT
@@ -40,8 +51,38 @@ printf '%-62s %-20s %s\n' "web page load to the first picture, ms, 3 fresh brows
 printf '%-62s %-20s %s\n' "web main menu waiting 10 s, % of a core (renderer), Keyboard" "$keyboard" "under 2"
 printf '%-62s %-20s %s\n' "web main menu waiting 10 s, % of a core (renderer), K+M" "$both" "under 2"
 printf '%-62s %-20s %s\n' "web title sequence without a skip, wall ms, 3 runs" "${titles[*]}" "15000 (within 1 %)"
-printf '%-62s %-20s %s\n' "web first picture, CPU 4x slower, ms, 3 fresh browsers" "${slow_firsts[*]}" "under 400"
+printf '%-62s %-20s %s\n' "web first picture, CPU 4x slower, ms, 10 fresh browsers" "${slow_firsts[*]}" "under 400"
+printf '%-62s %-20s %s\n' "  the frame that shows it, ms; how many under 400" "${slow_frames[*]}; $under" "9 of 10"
 printf '%-62s %-20s %s\n' "web main menu waiting 10 s, CPU 4x slower, % of a core" "$slow_menu" "under 0.5"
-printf '%-62s %-20s %s\n' "web tap on a page key to the new picture, CPU 4x, median; p99 ms" \
-  "$(value tap_median_ms <<<"$taps"); $(value tap_p99_ms <<<"$taps")" "under 50; under 50"
+printf '%-62s %-20s %s\n' "web tap on a page key to its frame, menus, CPU 4x, median; p99 ms" \
+  "$(value tap_median_ms <<<"$taps"); $(value tap_p99_ms <<<"$taps")" "under 15; under 30"
+printf '%-62s %-20s %s\n' "web tap on a letter key in a guess to its frame, CPU 4x, median; most" \
+  "$(value tap_guess_median_ms <<<"$guess_taps"); $(value tap_guess_most_ms <<<"$guess_taps")" "most under 220"
+printf '%-62s %-20s %s\n' "web renderer PSS; private, phone 390x844 at 3, main menu, MB" \
+  "$(value renderer_pss_mb <<<"$memory"); $(value renderer_private_mb <<<"$memory")" "under 40"
 printf '%-62s %-20s %s\n' "web resume of a tournament stopped at word 20, CPU 4x, ms" "${resumes[*]:-build/ first}" "under 1000"
+
+# The page as it was at the commit beside this one: each figure taken in turn, 3 times.
+if [[ -n "${2:-}" ]]; then
+  older="$(mktemp -d)"
+  trap 'rm -rf "$journal" "$older"' EXIT
+  cp -r "$site"/. "$older"/
+  rm -f "$older"/*.js "$older"/*.css "$older"/index.html
+  cp "$site"/programs.js "$site"/data_files.js "$site"/settings_record.js "$older"/
+  for file in $(git -C "$root" ls-tree --name-only "$2" web/site/); do
+    git -C "$root" show "$2:$file" >"$older/$(basename "$file")"
+  done
+  cp "$site"/site_files.js "$older"/ 2>/dev/null || true
+  before_taps=() now_taps=() before_memory=() now_memory=()
+  for _ in 1 2 3; do
+    before_taps+=("$(PYTHONDONTWRITEBYTECODE=1 python3 "$root/bench/web/web_bench.py" "$older" tap --throttle | value tap_median_ms)")
+    now_taps+=("$(run tap --throttle | value tap_median_ms)")
+    before_memory+=("$(PYTHONDONTWRITEBYTECODE=1 python3 "$root/bench/web/web_bench.py" "$older" memory | value renderer_private_mb)")
+    now_memory+=("$(run memory | value renderer_private_mb)")
+  done
+  printf '\n%-62s %-20s %-20s %s\n' "the page at $2 against this one" "before" "now" "goal"
+  printf '%-62s %-20s %-20s %s\n' "web tap on a page key to its frame, menus, CPU 4x, median ms" \
+    "${before_taps[*]}" "${now_taps[*]}" "7 or better"
+  printf '%-62s %-20s %-20s %s\n' "web renderer private memory, phone 390x844 at 3, main menu, MB" \
+    "${before_memory[*]}" "${now_memory[*]}" "smaller"
+fi

@@ -2,19 +2,26 @@
 """Figures of the web page in Debian's headless chromium, printed as "name value" lines.
 
   web_bench.py SITE weight            bytes of all the site's files, and gzip-compressed (-9)
-  web_bench.py SITE first-picture     ms from the start of the page's load to its first picture
+  web_bench.py SITE first-picture     ms from the start of the page's load to its first picture,
+                                      as the page counts it and to the frame that shows it
   web_bench.py SITE menu-cpu MODE     share of one core the renderer uses while Vyx waits
                                       10 s in its main menu (control-mode byte MODE)
   web_bench.py SITE title             ms from the first picture to the end of Vyx with ESC
                                       pressed every 100 ms: the title sequence's length
-  web_bench.py SITE tap               ms from a tap on a page key to the canvas's changed
-                                      picture, on an emulated phone: median and 99th percentile
+  web_bench.py SITE tap               ms from a tap on a page key (the touch event's own time)
+                                      to the frame that shows the changed picture, on an emulated
+                                      phone in Vyx's menus: median and 99th percentile
+  web_bench.py SITE tap-guess         the same for letter keys in a guess (the letter entry
+                                      polls every 200 ms): median, 99th percentile and the most
+  web_bench.py SITE memory            MB of the page's renderer's proportional set size (PSS) and
+                                      of its private memory, on an emulated phone in Vyx's main menu
   web_bench.py SITE resume FOLDER     ms from the tap on "Wznów turniej" to the resumed word's
                                       picture, for the journal and SETUP.GRA in FOLDER (made
                                       by bench/programs/resume_bench journal): a tournament
                                       stopped at its last word
 
-Each figure but weight takes --throttle: the CPU slowed 4x (a phone-class CPU); menu-cpu
+"The frame that shows it" is the end of the frame's drawing onto the shown canvas,
+whatever way the page draws. Each figure but weight takes --throttle: the CPU slowed 4x (a phone-class CPU); menu-cpu
 then counts the main thread's task time, as the throttler itself keeps a core busy.
 """
 import base64
@@ -22,6 +29,7 @@ import gzip
 import json
 import statistics
 import os
+import random
 import sys
 import time
 
@@ -45,11 +53,49 @@ def weight(site):
 THROTTLE = "--throttle" in sys.argv
 
 
+# In the page before its own scripts: the touch events' own times, the boxes of the
+# picture the page was given, and the end of each frame that drew onto the shown canvas.
+WATCH = """(() => {
+  const bench = window.vyxBench = { touchMs: null, boxes: [], frames: [], firstShownMs: null, draws: 0 };
+  const keep = (list, item) => { list.push(item); if (list.length > 400) list.shift(); };
+  addEventListener('touchstart', (event) => { bench.touchMs = event.timeStamp; }, { capture: true, passive: true });
+  const put = CanvasRenderingContext2D.prototype.putImageData;
+  CanvasRenderingContext2D.prototype.putImageData = function (...args) {
+    put.apply(this, args);
+    if (this.canvas.id !== 'screen') keep(bench.boxes, [performance.now(), ...args.slice(3, 7)]);
+  };
+  const draw = CanvasRenderingContext2D.prototype.drawImage;
+  CanvasRenderingContext2D.prototype.drawImage = function (...args) {
+    draw.apply(this, args);
+    if (this.canvas.id === 'screen') ++bench.draws;
+  };
+  const frame = window.requestAnimationFrame;
+  window.requestAnimationFrame = (callback) => frame.call(window, (time) => {
+    const draws = bench.draws;
+    callback(time);
+    if (bench.draws === draws) return;
+    keep(bench.frames, performance.now());
+    if (bench.firstShownMs === null) bench.firstShownMs = performance.now();
+  });
+})()"""
+
+# The end of the first frame after the touch that shows a box of the picture within
+# [x0, y0, x1, y1], as ms after the touch; null while there is none.
+SHOWN_AFTER_TOUCH = """((area) => {
+  const touch = vyxBench.touchMs;
+  const box = vyxBench.boxes.find(([t, x, y, w, h]) => t >= touch && x < area[2] && x + w > area[0] &&
+                                                     y < area[3] && y + h > area[1]);
+  const shown = box && vyxBench.frames.find((t) => t >= box[0]);
+  return shown === undefined ? null : shown - touch;
+})"""
+
+
 class Session:
     def __init__(self, site):
         self.server = SiteServer(site)
         self.browser = Browser()
         self.page = self.browser.new_page()
+        self.page.send("Page.addScriptToEvaluateOnNewDocument", {"source": WATCH})
         if THROTTLE:
             self.page.send("Emulation.setCPUThrottlingRate", {"rate": 4})
 
@@ -66,7 +112,9 @@ def first_picture(site):
     session = Session(site)
     try:
         session.open()
+        session.page.wait_for("vyxBench.firstShownMs !== null")
         print(f"first_picture_ms {session.page.evaluate('vyxPage.firstPictureMs'):.0f}")
+        print(f"first_frame_ms {session.page.evaluate('vyxBench.firstShownMs'):.0f}")
     finally:
         session.close()
 
@@ -138,31 +186,127 @@ def title(site):
         session.close()
 
 
+def key_middles(page, codes):
+    return {code: page.evaluate("(() => { const r = document.querySelector(\"#keys button[data-code='%s']\")"
+                                ".getBoundingClientRect(); return [r.left + r.width / 2, r.top + r.height / 2];"
+                                " })()" % code) for code in codes}
+
+
+def tap_delays(page, places, taps, area=(0, 0, 640, 480), timeout=5):
+    """ms from each tap at places[i % len(places)] to the frame that shows its change in area."""
+    delays = []
+    phases = random.Random(1)
+    for i in range(taps):
+        x, y = places[i % len(places)]
+        page.evaluate("vyxBench.touchMs = Infinity")
+        page.send("Input.dispatchTouchEvent", {"type": "touchStart", "touchPoints": [{"x": x, "y": y}]})
+        page.send("Input.dispatchTouchEvent", {"type": "touchEnd", "touchPoints": []})
+        found = "%s(%s)" % (SHOWN_AFTER_TOUCH, list(area))
+        if not page.wait_for(found + " !== null", timeout):
+            sys.exit("tap %d: no change shown" % i)
+        delays.append(page.evaluate(found))
+        time.sleep(0.3)  # the picture settles before the next tap
+    return sorted(delays)
+
+
+def print_delays(name, delays):
+    print(f"{name}_median_ms {statistics.median(delays):.1f}")
+    print(f"{name}_p99_ms {delays[min(len(delays) - 1, int(len(delays) * 0.99))]:.1f}")
+    print(f"{name}_most_ms {delays[-1]:.1f}")
+
+
+def open_main_menu(session):
+    """The page on an emulated phone, in Vyx's main menu."""
+    phone(session.page)
+    session.open()
+    session.page.press("Enter")
+    time.sleep(3.0)  # the title ends at its first skip check, 1 s in
+
+
 def tap(site):
     session = Session(site)
     page = session.page
     try:
-        page.send("Emulation.setDeviceMetricsOverride",
-                  {"width": 390, "height": 844, "deviceScaleFactor": 3, "mobile": True})
-        page.send("Emulation.setTouchEmulationEnabled", {"enabled": True, "maxTouchPoints": 5})
+        open_main_menu(session)
+        keys = key_middles(page, ("KeyB", "Escape"))
+        # the settings menu and back to the main menu, each a new picture
+        print_delays("tap", tap_delays(page, [keys["KeyB"], keys["Escape"]], 40))
+    finally:
+        session.close()
+
+
+# Vyx's letter panel on the picture: a guess waits for its letters.
+PANEL_SHOWN = ("(() => { const d = vyxPage.picture.getContext('2d').getImageData(10, 190, 3, 25).data;"
+               " return d[0] === 255 && d[1] === 255 && d[2] === 255 && d[(24 * 3 + 2) * 4] === 0xAA; })()")
+
+
+def tap_guess(site):
+    session = Session(site)
+    page = session.page
+    try:
+        phone(page)
         session.open()
-        page.press("Enter")
+        keys = key_middles(page, ["Enter", "KeyA", "Backspace", "KeyO", "KeyL", "KeyE"])
+        tap = lambda code: (page.send("Input.dispatchTouchEvent", {"type": "touchStart",
+                                                                   "touchPoints": [dict(zip("xy", keys[code]))]}),
+                            page.send("Input.dispatchTouchEvent", {"type": "touchEnd", "touchPoints": []}),
+                            time.sleep(0.3))
+        tap("Enter")  # the title skipped
         time.sleep(2.0)
-        boxes = {code: page.evaluate("(() => { const r = document.querySelector(\"#keys button[data-code='%s']\")"
-                                     ".getBoundingClientRect(); return [r.left + r.width / 2, r.top + r.height / 2];"
-                                     " })()" % code) for code in ("KeyB", "Escape")}
-        delays = []
-        for i in range(40):  # the settings menu and back to the main menu, each a new picture
-            x, y = boxes["KeyB" if i % 2 == 0 else "Escape"]
-            drawn = page.evaluate("vyxPage.drawnMs")
-            page.send("Input.dispatchTouchEvent", {"type": "touchStart", "touchPoints": [{"x": x, "y": y}]})
-            page.send("Input.dispatchTouchEvent", {"type": "touchEnd", "touchPoints": []})
-            page.wait_for("vyxPage.drawnMs !== %r && vyxPage.drawnMs > vyxPage.keyMs" % drawn, 5)
-            time.sleep(0.3)  # the picture settles before the next tap
-            delays.append(page.evaluate("vyxPage.drawnMs - vyxPage.keyMs"))
-        delays.sort()
-        print(f"tap_median_ms {statistics.median(delays):.1f}")
-        print(f"tap_p99_ms {delays[min(len(delays) - 1, int(len(delays) * 0.99))]:.1f}")
+        tap("KeyA")  # a tournament of two players, Ala and Ola
+        time.sleep(1.0)
+        for name in ("ala", "ola"):
+            for letter in name:
+                tap("Key" + letter.upper())
+            tap("Enter")
+            time.sleep(1.0)
+        if not page.wait_for(PANEL_SHOWN, 30):
+            sys.exit("no guess")
+        # A letter typed into the guess row and taken back, each a new picture in it; the
+        # first pair waits for the guess to take letters (the word's start still plays).
+        strip = (240, 20, 420, 60)
+        tap_delays(page, [keys["KeyE"], keys["Backspace"]], 2, strip, 30)
+        print_delays("tap_guess", tap_delays(page, [keys["KeyE"], keys["Backspace"]], 30, strip))
+    finally:
+        session.close()
+
+
+def phone(page):
+    page.send("Emulation.setDeviceMetricsOverride",
+              {"width": 390, "height": 844, "deviceScaleFactor": 3, "mobile": True})
+    page.send("Emulation.setTouchEmulationEnabled", {"enabled": True, "maxTouchPoints": 5})
+
+
+def page_renderer(session):
+    """The renderer that runs the page: the one whose CPU time a busy script raises."""
+    def ticks():
+        found = {}
+        for pid in session.browser.renderer_pids():
+            with open(f"/proc/{pid}/stat") as stat:
+                fields = stat.read().rsplit(")", 1)[1].split()
+            found[pid] = int(fields[11]) + int(fields[12])
+        return found
+    before = ticks()
+    session.page.evaluate("(() => { const end = performance.now() + 500; while (performance.now() < end); })()")
+    after = ticks()
+    return max(after, key=lambda pid: after[pid] - before.get(pid, 0))
+
+
+def rollup_kib(pid):
+    """The process's Pss, and its private memory (what no other process shares: the
+    browser's code pages, which PSS splits among every chromium running, are not in it)."""
+    with open(f"/proc/{pid}/smaps_rollup") as rollup:
+        fields = {line.split(":")[0]: int(line.split()[1]) for line in rollup if line.endswith("kB\n")}
+    return fields["Pss"], fields["Private_Clean"] + fields["Private_Dirty"]
+
+
+def memory(site):
+    session = Session(site)
+    try:
+        open_main_menu(session)
+        pss, private = rollup_kib(page_renderer(session))
+        print(f"renderer_pss_mb {pss / 1024:.1f}")
+        print(f"renderer_private_mb {private / 1024:.1f}")
     finally:
         session.close()
 
@@ -202,6 +346,10 @@ if __name__ == "__main__":
         title(site)
     elif figure == "tap":
         tap(site)
+    elif figure == "tap-guess":
+        tap_guess(site)
+    elif figure == "memory":
+        memory(site)
     elif figure == "resume":
         resume(site, sys.argv[3])
     else:

@@ -6,6 +6,7 @@
 #include "platform/device.h"
 #include "platform/halt.h"
 #include "platform/keyboard.h"
+#include "platform/screen_keys.h"
 
 namespace platform {
 namespace {
@@ -160,6 +161,7 @@ std::string Str(long value) { return std::to_string(value); }
 void ReadLn(String255& line) {
   constexpr size_t kMaxLine = 126;
   std::string typed;
+  AnswerKeys(kLetterKeys | kDigitKeys | kSpaceKey | kBackspaceKey | kEnterKey);
   lineInput = true;
   struct LineInputEnd {
     ~LineInputEnd() { lineInput = false; }

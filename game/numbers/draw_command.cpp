@@ -8,4 +8,6 @@ bool OnDrawButton(int x, int y) { return 233 < x && x < 330 && 234 < y && y < 25
 }  // namespace
 
 // Space, or a press on the "Losuj" button.
-void WaitForDrawCommand() { WaitForKeyOrClick({.onlyKey = kSpace, .clickTarget = OnDrawButton}); }
+void WaitForDrawCommand() {
+  WaitForKeyOrClick({.onlyKey = kSpace, .shownKeys = platform::kSpaceKey, .clickTarget = OnDrawButton});
+}

@@ -25,6 +25,7 @@ bool KeyEnds(const KeyOrClickWait& wait) {
 void WaitForKeyOrClick(const KeyOrClickWait& wait) {
   const bool keyboard = UsesKeyboard(game.controlMode);
   const bool mouse = UsesMouse(game.controlMode);
+  platform::AnswerKeys(keyboard ? wait.shownKeys : platform::kNoKeys);
   for (;;) {
     if (mouse && wait.clickTarget) MousePosition(game.mouseX, game.mouseY);
     if (mouse && wait.buttonFirst && Clicked(wait)) return;

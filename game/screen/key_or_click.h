@@ -1,4 +1,6 @@
 #pragma once
+#include "platform/screen_keys.h"
+
 // The game's one wait for a key or a click: polled without pause, the keyboard
 // read unless the control mode is Mouse, the mouse driver called unless it is
 // Keyboard. Every key read goes into game.lastKey.
@@ -10,6 +12,8 @@ struct KeyOrClickWait {
   bool leavesKey = false;
   // Only this key ends the wait (0: any); the others are read and dropped.
   unsigned char onlyKey = 0;
+  // The keys a page with keys of its own shows meanwhile (none in Mouse mode).
+  unsigned shownKeys = platform::kEveryKey;
   // A click ends the wait once the button is let go.
   bool awaitsRelease = false;
   // The button is looked at before the keyboard in each pass, so a key and a

@@ -3,6 +3,7 @@
 #include "game_state.h"
 #include "platform/graphics.h"
 #include "platform/keyboard.h"
+#include "platform/screen_keys.h"
 #include "platform/timing.h"
 #include "screen/screen.h"
 #include "shell/shell.h"
@@ -23,6 +24,7 @@ void DrawFrameOutline(int i, int colour) {
 }  // namespace
 
 void ShowIntro() {
+  platform::AnswerKeys(platform::kEnterKey);
   Delay(1000);
   if (SkipRequested()) return;
 

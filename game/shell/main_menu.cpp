@@ -3,6 +3,7 @@
 #include "mouse.h"
 #include "platform/graphics.h"
 #include "platform/keyboard.h"
+#include "platform/screen_keys.h"
 #include "platform/timing.h"
 #include "screen/mouse_cursor.h"
 #include "shell/shell.h"
@@ -87,6 +88,7 @@ void RunMainMenu() {
   ClearDevice();
   ShowMainMenu();
   for (;;) {
+    platform::AnswerKeys(keyboard ? platform::kMenuLetterKeys | platform::kEscapeKey : platform::kNoKeys);
     if (mouse) {
       MouseShow();
       MousePosition(game.mouseX, game.mouseY);

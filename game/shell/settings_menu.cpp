@@ -9,6 +9,7 @@
 #include "platform/console.h"
 #include "platform/graphics.h"
 #include "platform/keyboard.h"
+#include "platform/screen_keys.h"
 #include "screen/mouse_cursor.h"
 #include "shell/shell.h"
 
@@ -108,6 +109,7 @@ int EntryAt(const MenuText& menu, int column, int row) {
 int ChooseEntry(const MenuText& menu) {
   const bool keyboard = UsesKeyboard(game.controlMode);
   const bool mouse = UsesMouse(game.controlMode);
+  platform::AnswerKeys(keyboard ? platform::kMenuLetterKeys | platform::kEscapeKey : platform::kNoKeys);
   for (;;) {
     if (keyboard && KeyPressed()) {
       game.lastKey = ReadKey();

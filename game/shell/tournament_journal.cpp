@@ -10,6 +10,7 @@
 #include "platform/journal.h"
 #include "platform/keyboard.h"
 #include "platform/narration.h"
+#include "platform/screen_keys.h"
 #include "settings.h"
 
 namespace {
@@ -51,6 +52,7 @@ bool AnsweredYes() {
     const platform::QuestionDrawing question;
     OutTextXY(64, 230, "Wznowic przerwany turniej? (T/N)");
   }
+  platform::AnswerKeys(platform::kYesNoKeys);
   for (;;) {
     const unsigned char key = ReadKey();
     if (key == 't' || key == 'T') return true;

@@ -4,6 +4,7 @@
 #include "platform/graphics.h"
 #include "platform/keyboard.h"
 #include "platform/narration.h"
+#include "platform/screen_keys.h"
 #include "platform/timing.h"
 #include "screen/click_map.h"
 #include "screen/mouse_cursor.h"
@@ -23,6 +24,7 @@ Answer AnswerFor(unsigned char key, bool lowerCaseToo) {
 Answer WaitForAnswer() {
   const bool keyboard = UsesKeyboard(game.controlMode);
   const bool mouse = UsesMouse(game.controlMode);
+  platform::AnswerKeys(keyboard ? platform::kYesNoKeys : platform::kNoKeys);
   for (;;) {
     if (keyboard && KeyPressed()) {
       game.lastKey = ReadKey();

@@ -5,6 +5,7 @@
 #include "platform/graphics.h"
 #include "platform/keyboard.h"
 #include "platform/random.h"
+#include "platform/screen_keys.h"
 #include "player_fields.h"
 #include "screen/descriptions.h"
 #include "screen/key_or_click.h"
@@ -70,6 +71,7 @@ bool ShowTournamentResult() {
   const bool entered = EnterScoreList();
   OutTextXY(10, 230, entered ? "  ZOSTALES WPISANY NA LISTE WYNIKOW" : "NIE ZOSTALES WPISANY NA LISTE WYNIKOW");
   ShowMouseCursor();
+  platform::AnswerKeys(platform::kEveryKey);
   ReadKey();  // in every control mode
   return entered;
 }

@@ -5,6 +5,7 @@
 #include "platform/graphics.h"
 #include "platform/keyboard.h"
 #include "platform/narration.h"
+#include "platform/screen_keys.h"
 #include "platform/timing.h"
 #include "screen/click_map.h"
 #include "screen/descriptions.h"
@@ -52,6 +53,10 @@ void UpcaseKey() {
 // `entered` letters are in: 0 to 3 wait for letters 2 to 5, 4 waits for Enter.
 bool EnterGuess() {
   int entered = 0;
+  // In Mouse mode a guess takes no key: the picture's letter panel takes its taps.
+  platform::AnswerKeys(UsesKeyboard(game.controlMode) ? platform::kLetterKeys | platform::kBackspaceKey |
+                                                            platform::kEnterKey | platform::kEscapeKey
+                                                      : platform::kNoKeys);
   for (;;) {
     if (!PollInput(entered == kLettersToEnter)) continue;
     const unsigned char key = game.lastKey;

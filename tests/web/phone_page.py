@@ -31,11 +31,12 @@ class PhonePage:
         self.page.send("Input.dispatchTouchEvent", {"type": "touchEnd", "touchPoints": []})
 
     def tap(self, selector):
-        box = self.page.evaluate("(() => { const e = document.querySelector(%s); if (!e || e.offsetParent === null)"
-                                 " return null; const r = e.getBoundingClientRect();"
-                                 " return [r.left + r.width / 2, r.top + r.height / 2, r.height]; })()"
-                                 % json.dumps(selector))
-        self.assertIsNotNone(box, selector + " is not shown")
+        """A tap on the element, once it shows: a page key shows when the screen answers to it."""
+        where = ("(() => { const e = document.querySelector(%s); if (!e || e.offsetParent === null"
+                 " || e.classList.contains('unanswered')) return null; const r = e.getBoundingClientRect();"
+                 " return [r.left + r.width / 2, r.top + r.height / 2, r.height]; })()" % json.dumps(selector))
+        self.assertTrue(self.page.wait_for(where + " !== null", 25), selector + " is not shown")
+        box = self.page.evaluate(where)
         self.assertGreaterEqual(box[2], 36, selector + " is lower than a finger")
         self.tap_at(box[0], box[1])
 
@@ -88,10 +89,13 @@ class PhonePage:
         self.assertTrue(found, "never shown: " + what)
 
     def leave_main_menu(self):
-        """Vyx left from its main menu: the Esc key, or in the mouse modes a tap on "ESC - Wyjscie"."""
-        self.tap_key("Escape")
-        if not self.page.wait_for("vyxPage.state === 'ended'", 2):
+        """Vyx left from its main menu: the Esc key, or in Mouse mode, where the menu answers no key,
+        a tap on "ESC - Wyjscie"."""
+        if self.page.evaluate("document.querySelector(\"#keys button[data-code='Escape']\").classList"
+                              ".contains('unanswered')"):
             self.tap_picture(300, 322)
+        else:
+            self.tap_key("Escape")
         self.assertEqual(self.wait_until_ended()[0], 0)
 
     def tap_to_the_first_guess(self, mode):

@@ -4,6 +4,7 @@ import functools
 import http.server
 import socket
 import threading
+import time
 
 
 class QuietHandler(http.server.SimpleHTTPRequestHandler):
@@ -11,10 +12,19 @@ class QuietHandler(http.server.SimpleHTTPRequestHandler):
         pass
 
 
+class SlowHandler(QuietHandler):
+    """Answers the paths of `delays` (path: seconds) that much later: a slow network."""
+    delays = {}
+
+    def do_GET(self):
+        time.sleep(self.delays.get(self.path.split("?")[0], 0))
+        super().do_GET()
+
+
 class SiteServer:
-    def __init__(self, folder):
-        handler = functools.partial(QuietHandler, directory=folder)
-        self.server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), handler)
+    def __init__(self, folder, port=0, delays=None):
+        handler = functools.partial(type("Handler", (SlowHandler,), {"delays": delays or {}}), directory=folder)
+        self.server = http.server.ThreadingHTTPServer(("127.0.0.1", port), handler)
         self.url = "http://127.0.0.1:%d/" % self.server.server_address[1]
         self.thread = threading.Thread(target=self.server.serve_forever, daemon=True)
         self.thread.start()

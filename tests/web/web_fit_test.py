@@ -76,6 +76,30 @@ CHECK = """(async (shot) => {
 })"""
 
 
+# The canvas's pixels unlike the whole picture drawn afresh at the canvas's size, by
+# whole steps or enlarged and reduced smoothly.
+UNLIKE_WHOLE_DRAWING = """(() => {
+  const fit = vyxPage.fit, canvas = document.getElementById('screen');
+  const fresh = new OffscreenCanvas(fit.width, fit.height).getContext('2d', { alpha: false });
+  let source = vyxPage.picture;
+  if (fit.smooth) {
+    const e = Math.ceil(fit.step), enlarged = new OffscreenCanvas(640 * e, 480 * e).getContext('2d', { alpha: false });
+    enlarged.imageSmoothingEnabled = false;
+    enlarged.drawImage(source, 0, 0, 640 * e, 480 * e);
+    source = enlarged.canvas;
+  }
+  fresh.imageSmoothingEnabled = fit.smooth;
+  fresh.imageSmoothingQuality = 'low';
+  fresh.drawImage(source, 0, 0, fit.width, fit.height);
+  const want = fresh.getImageData(0, 0, fit.width, fit.height).data;
+  const got = canvas.getContext('2d').getImageData(0, 0, fit.width, fit.height).data;
+  let unlike = 0;
+  for (let i = 0; i < got.length; i += 4)
+    if (got[i] !== want[i] || got[i + 1] !== want[i + 1] || got[i + 2] !== want[i + 2]) ++unlike;
+  return unlike;
+})()"""
+
+
 class PictureFit(SharedBrowserTest):
     def test_the_picture_fills_its_area_sharply(self):
         for width, height, scale, mobile, full_screen in SCREENS:
@@ -110,6 +134,27 @@ class PictureFit(SharedBrowserTest):
                     self.assertEqual(fit["smooth"], height % 480 != 0)
                     self.page.evaluate("document.exitFullscreen()")
 
+    def test_each_frame_draws_what_a_whole_drawing_draws(self):
+        # A frame draws only the boxes that changed: after menus came and went, the
+        # canvas holds what the whole picture drawn afresh at its size gives.
+        for width, height, scale in ((390, 844, 3), (1280, 1024, 1)):  # smooth, whole steps
+            with self.subTest(screen=(width, height, scale)):
+                self.page.send("Emulation.setDeviceMetricsOverride",
+                               {"width": width, "height": height, "deviceScaleFactor": scale, "mobile": scale > 1})
+                self.open_page()
+                self.skip_title()
+                for key, picture in (("b", "settings-menu"), ("a", None), ("Escape", "settings-menu"),
+                                     ("Escape", "main-menu")):
+                    drawn = self.page.evaluate("vyxPage.drawnMs")
+                    self.page.press(key)
+                    if picture:
+                        self.expect_picture(picture)
+                    self.assertTrue(self.page.wait_for("vyxPage.drawnMs !== %r" % drawn), "no new frame after " + key)
+                self.page.evaluate("new Promise((done) => requestAnimationFrame(() => requestAnimationFrame(done)))")
+                self.assertEqual(self.page.evaluate("vyxPage.fit.smooth"), scale > 1)
+                self.assertEqual(self.page.evaluate(UNLIKE_WHOLE_DRAWING), 0,
+                                 "a frame drawn in parts differs from the whole picture drawn afresh")
+
     def test_the_picture_shrinks_when_the_bar_grows(self):
         self.page.send("Emulation.setDeviceMetricsOverride",
                        {"width": 1280, "height": 800, "deviceScaleFactor": 1, "mobile": False})
@@ -132,7 +177,7 @@ class PictureFit(SharedBrowserTest):
 # The picture and the page's keys on phones and a tablet (touch only): where they lie.
 PLACES = """(() => {
   const c = document.getElementById('screen').getBoundingClientRect();
-  const keys = [...document.querySelectorAll('#keys button')].map((b) => {
+  const keys = [...document.querySelectorAll('#keys button:not(.unanswered)')].map((b) => {
     const r = b.getBoundingClientRect();
     const hit = document.elementFromPoint(r.left + r.width / 2, r.top + r.height - 2);
     return [r.left, r.top, r.right, r.bottom, hit === b || b.contains(hit)];
@@ -156,14 +201,18 @@ class PictureFirstOnPhones(PhonePage, SharedBrowserTest):
                     self.assertTrue(0 <= left and right <= width and 0 <= top and bottom <= height, places)
                     self.assertGreaterEqual(bottom - top, 36)
                     self.assertTrue(on_top, "a key under another element")
-                if portrait:
-                    # The phone's keyboard opened, the view cut (still portrait): the picture
-                    # keeps its size.
-                    self.page.send("Emulation.setDeviceMetricsOverride",
-                                   {"width": width, "height": max(height - 300, width + 20), "deviceScaleFactor": scale,
-                                    "mobile": True})
-                    self.page.evaluate("new Promise((d) => requestAnimationFrame(() => requestAnimationFrame(d)))")
-                    self.assertEqual(self.page.evaluate(PLACES)["canvas"], places["canvas"])
+                # The text field raises the phone's keyboard, which cuts the view (a portrait
+                # view stays portrait): the picture keeps its size, the field is scrolled into view.
+                self.tap("#typing")
+                cut = max(height - 300, width + 20) if portrait else height - 150
+                self.page.send("Emulation.setDeviceMetricsOverride",
+                               {"width": width, "height": cut, "deviceScaleFactor": scale, "mobile": True})
+                self.page.evaluate("new Promise((d) => requestAnimationFrame(() => requestAnimationFrame(d)))")
+                self.assertEqual(self.page.evaluate(PLACES)["canvas"], places["canvas"])
+                field = self.page.evaluate("(() => { const r = document.getElementById('typing')"
+                                           ".getBoundingClientRect(); return [r.top, r.bottom, innerHeight]; })()")
+                self.assertTrue(0 <= field[0] and field[1] <= field[2], field)
+                self.page.evaluate("document.getElementById('typing').blur()")
                 # A program's end (its longer report) leaves the picture as it was.
                 self.use_phone((width, height, scale))
                 self.tap_key("Enter")

@@ -113,6 +113,18 @@ class ATournamentLeftInAWord(PhonePage, WebTest):
 
 
 class LeavingThePage(WebTest):
+    def serve_a_copy_of_the_site(self):
+        """The site from a folder of the test's own, visited once and kept by the page: its folder."""
+        site = tempfile.mkdtemp(prefix="vyx-site-")
+        self.addCleanup(shutil.rmtree, site, True)
+        shutil.copytree(SITE, site, dirs_exist_ok=True)
+        self.server.close()
+        self.server = SiteServer(site)
+        self.addCleanup(self.server.close)
+        self.open_page()
+        self.assertTrue(self.page.wait_for(SITE_KEPT), "the site was not kept")
+        return site
+
     def visit_again(self):
         """As a visitor comes back (a forced reload would pass by the service worker)."""
         self.page.navigate(self.server.url + "?seed=1")
@@ -134,14 +146,33 @@ class LeavingThePage(WebTest):
 
     def test_a_second_tab_waits_for_the_first(self):
         self.open_page()
-        second = self.browser.new_page()
+        self.leave_vyx()
+        stored = settings_record(scores=((700, "Druga"),) * 5)
+        self.upload(stored)
+        self.start_program("Vyx")
+        self.skip_title()
+        first, second = self.page, self.browser.new_page()
         second.navigate(self.server.url + "?seed=1")
         self.assertTrue(second.wait_for("vyxPage.state === 'elsewhere'"), "the second tab started too")
         self.assertIn("już otwarty", second.evaluate("document.getElementById('status').textContent"))
+        # Said on the picture too; its download is the stored record, not the site's default.
+        notice = second.evaluate("(() => { const n = document.getElementById('notice'), s = document"
+                                 ".getElementById('stage').getBoundingClientRect(), r = n.getBoundingClientRect();"
+                                 " return [n.hidden, n.textContent, r.top >= s.top && r.bottom <= s.bottom,"
+                                 " document.elementFromPoint(r.left + r.width / 2, r.top + r.height / 2) === n]; })()")
+        self.assertEqual(notice[0], False)
+        self.assertIn("już otwarty", notice[1])
+        self.assertEqual(notice[2:], [True, True], "the notice is not on the picture")
+        self.page = second
+        try:
+            self.assertEqual(self.download(), stored)
+        finally:
+            self.page = first
         self.assertEqual(self.page.evaluate("vyxPage.state"), "running")
         self.page.send("Page.close")
         self.assertTrue(second.wait_for("vyxPage.state === 'running' && vyxPage.firstPictureMs !== null"),
                         "the second tab never started")
+        self.assertTrue(second.evaluate("document.getElementById('notice').hidden"), "the notice stayed")
 
     def test_the_manifest_names_an_id_and_icons_of_their_sizes(self):
         self.open_page()
@@ -178,15 +209,29 @@ class LeavingThePage(WebTest):
                         "nothing drawn while the network does not answer")
         self.assertTrue(silent.held, "the page did not ask the network")
 
-    def test_the_site_plays_offline_and_a_new_version_replaces_it(self):
-        site = tempfile.mkdtemp(prefix="vyx-site-")
-        self.addCleanup(shutil.rmtree, site, True)
-        shutil.copytree(SITE, site, dirs_exist_ok=True)
+    def test_a_new_version_that_comes_late_is_announced_in_one_line(self):
+        site = self.serve_a_copy_of_the_site()
+        # A new page on a network that answers after the kept copy has: the kept page
+        # plays, and says once that the new one starts next time.
+        with open(os.path.join(site, "index.html"), "a") as f:
+            f.write('<p id="new-version"></p>\n')
+        port = self.server.server.server_address[1]
         self.server.close()
-        self.server = SiteServer(site)
+        self.server = SiteServer(site, port, {"/": 5})
         self.addCleanup(self.server.close)
-        self.open_page()
-        self.assertTrue(self.page.wait_for(SITE_KEPT), "the site was not kept")
+        self.visit_again()
+        self.wait_until_running("Vyx")
+        self.assertFalse(self.page.evaluate("document.getElementById('new-version') !== null"), "not the kept page")
+        self.assertTrue(self.page.wait_for("vyxPage.newVersion === true", 20), "no new version announced")
+        self.assertEqual(self.page.evaluate("document.getElementById('message').textContent"),
+                         "Jest nowa wersja Vyx: zacznie działać przy następnym uruchomieniu strony.")
+        self.server.close()
+        self.server = SiteServer(site, port)
+        self.visit_again()
+        self.assertTrue(self.page.wait_for("document.getElementById('new-version') !== null"), "the old page again")
+
+    def test_the_site_plays_offline_and_a_new_version_replaces_it(self):
+        site = self.serve_a_copy_of_the_site()
         # A new version on the server: the next visit shows it.
         with open(os.path.join(site, "index.html"), "a") as f:
             f.write('<p id="new-version"></p>\n')

@@ -1,6 +1,7 @@
 """The page on an emulated phone, played by touch alone (no key events): Vyx's
 tournament up to a guess and the quit question in Keyboard and Mouse mode with names typed on the page's keys,
 SETUP's menus, note and save, ZORDAN's T and N, in portrait and landscape."""
+import json
 import time
 import unittest
 
@@ -8,8 +9,59 @@ from phone_page import KEYBOARD, LANDSCAPE, MOUSE, PANEL_ROWS, PORTRAIT, RED, Ph
 from tap_player import HEARD, parse_row
 from web_page import differences, settings_record
 
+# The page's keys as "code" or "code:letter", and the sets that screens answer to.
+SHOWN_KEYS = ("[...document.querySelectorAll('#keys button:not(.unanswered)')]"
+              ".map((b) => b.dataset.code + (b.dataset.letter ? ':' + b.dataset.letter : '')).sort()")
+LETTERS = ["Key%s:%s" % (letter.upper(), letter) for letter in "abcdefghijklmnopqrstuvwxyz"] + \
+          ["Key%s:%s" % (base, letter) for letter, base in zip("ąćęłńóśźż", "ACELNOSXZ")] + ["ShiftLeft"]
+TYPING = LETTERS + ["Digit%d" % d for d in range(10)] + ["Space", "Backspace", "Enter"]
+ARROWS = ["ArrowUp", "ArrowDown", "ArrowLeft", "ArrowRight"]
 
-class TouchPlay(PhoneTest):
+
+class ShownKeys:
+    def expect_keys(self, expected, where):
+        expected = sorted(expected)
+        if not self.page.wait_for("JSON.stringify(%s) === %r" % (SHOWN_KEYS, json.dumps(expected, separators=(",", ":"))),
+                                  25):
+            self.assertEqual(self.page.evaluate(SHOWN_KEYS), expected, where)
+
+
+class TouchPlay(ShownKeys, PhoneTest):
+    def test_the_keys_follow_the_screen(self):
+        # Keyboard mode: each screen's keys; Mouse mode: none where only taps count,
+        # the names' keys in every mode.
+        for mode in (KEYBOARD, MOUSE):
+            with self.subTest(mode=mode):
+                keyed = mode == KEYBOARD
+                self.load_with_record(PORTRAIT, settings_record(control=mode))
+                self.start_by_tap("Vyx")
+                self.tap_key("Enter")
+                self.expect_picture("main-menu")
+                menu = ["KeyA:a", "KeyB:b", "KeyC:c", "KeyD:d", "Escape"]
+                self.expect_keys(menu if keyed else [], "the main menu")
+                if keyed:
+                    self.tap_key("KeyA", "a")
+                else:
+                    self.tap_picture(270, 232)
+                self.expect_keys(TYPING, "a player's name")
+                for name in ("Ala", "Ola"):
+                    self.tap_letters(name)
+                    self.tap_key("Enter")
+                self.expect_picture("game-screen", timeout=25)
+                self.expect_keys(LETTERS + ["Backspace", "Enter", "Escape"] if keyed else [], "a guess")
+                if keyed:
+                    self.tap_key("Escape")
+                else:
+                    self.tap_picture(370, 245)
+                self.expect_keys(["KeyT:t", "KeyN:n"] if keyed else [], "the quit question")
+                if keyed:
+                    self.tap_key("KeyT", "t")
+                else:
+                    self.tap_panel_letter("T")
+                self.expect_picture("main-menu")
+                self.leave_main_menu()
+                self.expect_keys(TYPING + ARROWS + ["Escape"], "no program running")
+
     def test_a_tournament_by_taps(self):
         for phone in (PORTRAIT, LANDSCAPE):
             for mode in (KEYBOARD, MOUSE):
@@ -107,7 +159,25 @@ class EveryTapAnswered(PhoneTest):
             self.assertTrue(self.page.evaluate("vyxPage.wakeLockWanted"), "no wake lock in a tournament")
 
 
-class TouchSetupAndZordan(PhoneTest):
+class TouchSetupAndZordan(ShownKeys, PhoneTest):
+    def test_setup_and_zordan_keys_follow_the_screen(self):
+        self.load_with_record(PORTRAIT, settings_record())
+        self.start_by_tap("SETUP")
+        self.expect_picture("setup-main")
+        self.expect_keys(LETTERS, "SETUP's menu bar")
+        self.tap_key("KeyO", "o")
+        self.expect_keys(ARROWS + ["Enter", "Escape"], "SETUP's options")
+        self.tap_key("Escape")
+        self.expect_keys(LETTERS, "SETUP's menu bar again")
+        self.tap_key_and_wait("KeyW", "w")
+        self.tap_key("Enter")
+        self.wait_until_ended()
+        self.start_by_tap("ZORDAN")
+        self.expect_picture("zordan-question")
+        self.expect_keys(["KeyT:t", "KeyN:n"], "ZORDAN's question")
+        self.tap_key("KeyN", "n")
+        self.wait_until_ended()
+
     def test_setup_menus_note_and_save_by_taps(self):
         for phone in (PORTRAIT, LANDSCAPE):
             with self.subTest(phone=phone):

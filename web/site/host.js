@@ -2,7 +2,7 @@
 // of it with the running program's side of the page (its host), and what the page
 // says when a run ends.
 import { page, statusLine, showMessage } from "./page_state.js";
-import { canvas, presentPicture, toggleFullscreen } from "./picture.js";
+import { canvas, freeEnlargement, presentPicture, toggleFullscreen } from "./picture.js";
 import { dataFiles } from "./game_files.js";
 import { keepSiteForOffline } from "./offline.js";
 
@@ -57,7 +57,7 @@ export function currentHost() { return host; }
 export function programRuns() { return host && host.running; }
 // The file system of the last program started, or null before the first run.
 export function lastFiles() { return lastModule && lastModule.FS; }
-// An event for the running program (the kinds web_device.cpp reads).
+// An event for the running program, of a kind of web_protocol.js.
 export function pushEvent(event) {
   if (programRuns()) host.push(event);
 }
@@ -72,7 +72,7 @@ export function wakeProgram() {
 }
 
 // The parts of the page that follow the runs: each may have started(name),
-// narrated(name, text) and ended().
+// narrated(name, text), keysAnswered(keys) (kScreenKeys of web_protocol.js) and ended().
 const followers = [];
 export function followRuns(follower) { followers.push(follower); }
 function tellFollowers(what, ...values) {
@@ -119,6 +119,7 @@ function makeHost(name, files) {
       tellFollowers("narrated", name, text);
     },
     recap(text) { narration.recap(text); },
+    answerKeys(keys) { tellFollowers("keysAnswered", keys); },
     toggleFullscreen,
     // The program waits up to `ms`; input ends the wait at once.
     waitForInput(ms, wake) {
@@ -227,6 +228,7 @@ const kExitMeanings = {
 
 function programEnded(name, code, lastWords) {
   tellFollowers("ended");
+  freeEnlargement();  // the last picture stays on the canvas
   page.endedMs = performance.now();
   page.state = "ended";
   page.exitCode = code;

@@ -2,12 +2,13 @@
 // keyboard) and a paste.
 import { page } from "./page_state.js";
 import { programRuns, pushEvent } from "./host.js";
+import { kEventKinds } from "./web_protocol.js";
 
 // A key as a keyboard sends it (KeyboardEvent code and key), from the page's keys or
 // the text field.
 export function pushKey(code, key) {
   page.keyMs = performance.now();
-  pushEvent({ kind: 1, code, key, ctrl: 0, alt: 0, altGraph: 0 });
+  pushEvent({ kind: kEventKinds.key, code, key, ctrl: 0, alt: 0, altGraph: 0 });
 }
 
 const typing = document.getElementById("typing");
@@ -25,7 +26,7 @@ document.addEventListener("keydown", (event) => {
   if ((event.ctrlKey || event.metaKey) && event.code === "KeyV" || event.shiftKey && event.key === "Insert") return;
   event.preventDefault();
   pushEvent({
-    kind: 1, code: event.code, key: event.key,
+    kind: kEventKinds.key, code: event.code, key: event.key,
     ctrl: event.ctrlKey ? 1 : 0, alt: event.altKey ? 1 : 0,
     altGraph: event.getModifierState("AltGraph") ? 1 : 0,
   });
@@ -39,8 +40,16 @@ function typeField() {
   for (const ch of typing.value) if (ch !== kHeld) pushKey("", ch);
   typing.value = kHeld;
 }
-typing.addEventListener("focus", () => { typing.value = kHeld; });
-typing.addEventListener("blur", () => { typing.value = ""; });
+// The phone's keyboard it raises cuts the view: while it has the focus the page keeps
+// the height it had, so the picture keeps its size and the page scrolls instead.
+typing.addEventListener("focus", () => {
+  typing.value = kHeld;
+  document.body.style.minHeight = innerHeight + "px";
+});
+typing.addEventListener("blur", () => {
+  typing.value = "";
+  document.body.style.minHeight = "";
+});
 typing.addEventListener("beforeinput", (event) => {
   if (!event.cancelable) return;  // then the input event tells what changed
   if (event.inputType === "deleteContentBackward") pushKey("Backspace", "Backspace");
@@ -69,5 +78,5 @@ document.addEventListener("paste", (event) => {
   if (!programRuns() || event.target === upload) return;
   event.preventDefault();
   const text = event.clipboardData ? event.clipboardData.getData("text/plain") : "";
-  if (text) pushEvent({ kind: 4, text });
+  if (text) pushEvent({ kind: kEventKinds.paste, text });
 });

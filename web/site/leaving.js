@@ -2,9 +2,10 @@
 // button would save; the program goes on if the page comes back. The save runs at
 // once (the program wakes to it), and its file is copied before the page may go.
 import { lastFiles, pushEvent } from "./host.js";
+import { kEventKinds } from "./web_protocol.js";
 
 function keep() {
-  pushEvent({ kind: 3 });
+  pushEvent({ kind: kEventKinds.keep });
   const fs = lastFiles();
   if (fs) keptCopy.keep(fs);
 }

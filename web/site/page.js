@@ -20,6 +20,9 @@ function startFirstProgram() {
   statusLine.textContent = "Dołączanie do pokoju gry zdalnej…";
 }
 
+// Said on the picture too, where the player looks.
+const notice = document.getElementById("notice");
+
 if (location.protocol === "file:") {
   // index.html says that the page needs a web server
 } else if (navigator.locks) {
@@ -30,9 +33,12 @@ if (location.protocol === "file:") {
       startFirstProgram();
       return new Promise(() => {});
     }
-    statusLine.textContent = "Vyx jest już otwarty w innej karcie lub oknie. Ta karta zacznie, gdy tamta zostanie zamknięta.";
+    statusLine.textContent = notice.textContent =
+      "Vyx jest już otwarty w innej karcie lub oknie. Ta karta zacznie, gdy tamta zostanie zamknięta.";
+    notice.hidden = false;
     page.state = "elsewhere";
     return navigator.locks.request("vyx", () => {
+      notice.hidden = true;
       startFirstProgram();
       return new Promise(() => {});
     });

@@ -2,6 +2,8 @@
 // keyboard; on a touch-first screen shown at once, with the page's tools in one menu.
 import { page, touchFirst } from "./page_state.js";
 import { pushKey } from "./keyboard.js";
+import { followRuns } from "./host.js";
+import { kScreenKeys } from "./web_protocol.js";
 
 // Each key as a keyboard sends it: [label, code, key, accessible name, class].
 function letterKeys(letters) {
@@ -21,6 +23,18 @@ const kKeyRows = [
    ["→", "ArrowRight", "ArrowRight", "Strzałka w prawo", ""], ["␣", "Space", " ", "Spacja", "space"],
    ["Enter", "Enter", "Enter", "Zatwierdź (Enter)", "wide"]],
 ];
+
+// The screen keys (kScreenKeys) a key belongs to: it shows while the screen answers one.
+function keyGroups(label, code) {
+  if (code.startsWith("Key") || code === "ShiftLeft") {
+    return kScreenKeys.letters | ("abcd".includes(label) ? kScreenKeys.menuLetters : 0) |
+           ("tn".includes(label) ? kScreenKeys.yesNo : 0);
+  }
+  if (code.startsWith("Digit")) return kScreenKeys.digits;
+  if (code.startsWith("Arrow")) return kScreenKeys.arrows;
+  return { Enter: kScreenKeys.enter, Escape: kScreenKeys.escape, Backspace: kScreenKeys.backspace,
+           Space: kScreenKeys.space }[code];
+}
 
 const keys = document.getElementById("keys");
 const showKeys = document.getElementById("show-keys");
@@ -46,6 +60,7 @@ for (const row of kKeyRows) {
     button.textContent = label;
     button.dataset.code = code;
     button.dataset.key = key;
+    button.dataset.groups = keyGroups(label, code);
     if (kind) button.className = kind;
     if (name) button.setAttribute("aria-label", name);
     if (key.length === 1 && key.toUpperCase() !== key) button.dataset.letter = key;
@@ -92,6 +107,20 @@ menuButton.addEventListener("click", () => {
   const open = !document.body.classList.contains("menu-open");
   document.body.classList.toggle("menu-open", open);
   menuButton.setAttribute("aria-expanded", open ? "true" : "false");
+});
+
+// Only the keys the running screen answers to show; the others keep their places,
+// unseen and untouchable, so that every key stays where the finger knows it.
+function answerKeys(answered) {
+  for (const button of keys.querySelectorAll("button")) {
+    button.classList.toggle("unanswered", (Number(button.dataset.groups) & answered) === 0);
+  }
+  page.answeredKeys = answered;
+}
+followRuns({
+  started() { answerKeys(kScreenKeys.every); },
+  keysAnswered: answerKeys,
+  ended() { answerKeys(kScreenKeys.every); },
 });
 
 const kMarks = ["absent", "misplaced", "exact"];

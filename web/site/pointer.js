@@ -2,6 +2,7 @@
 import { showMessage } from "./page_state.js";
 import { canvas, kWidth, kHeight, pictureHas } from "./picture.js";
 import { currentHost, programRuns, pushEvent } from "./host.js";
+import { kEventKinds } from "./web_protocol.js";
 
 // Vyx's letter panel: two rows of thirteen cells of 32x21 pixels that a click hits
 // at x 11 to 426, y 191 to 211 and 213 to 233; drawn framed in white on brown.
@@ -32,7 +33,7 @@ function pushPointer(event) {
   let y = (event.clientY - rect.top) * kHeight / rect.height;
   if (touch && currentHost().name === "Vyx" && letterPanelShown()) [x, y] = nearestLetterCell(x, y);
   pushEvent({
-    kind: 2,
+    kind: kEventKinds.pointer,
     x: Math.min(Math.max(Math.floor(x), 0), kWidth - 1),
     y: Math.min(Math.max(Math.floor(y), 0), kHeight - 1),
     buttons: event.buttons & 7,

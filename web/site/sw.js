@@ -50,10 +50,11 @@ self.addEventListener("fetch", (event) => {
     if (!kept) return network;
     event.waitUntil(network.catch(() => {}));
     const waited = new Promise((resolve) => setTimeout(resolve, kNetworkWaitMs));
+    // The page gets a copy of the kept answer: the late one is compared with its bytes.
     return Promise.race([network, waited.then(() => null)]).then((response) => {
       if (response) return response;
       late = true;
-      return kept;
-    }, () => kept);
+      return kept.clone();
+    }, () => kept.clone());
   })());
 });

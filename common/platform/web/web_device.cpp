@@ -6,10 +6,12 @@
 #include <climits>
 #include <string>
 
+#include "page_events.h"
 #include "platform/console.h"
 #include "platform/key_down.h"
 #include "platform/keyboard.h"
 #include "platform/raster.h"
+#include "platform/screen_keys.h"
 #include "platform/text_screen_picture.h"
 #include "web_keys.h"
 
@@ -28,24 +30,32 @@ EM_JS(void, vyx_web_set_cursor, (int visible), { Module.vyxHost.setCursorVisible
 // Takes the front event: a key's modifiers into numbers[0..2] and its code and key
 // as UTF-8; a pointer's x, y, buttons and touch flag into numbers[0..3]; a
 // paste's text as UTF-8 into key. A keep event (the page hidden) carries nothing.
-EM_JS(int, vyx_web_take_event, (int* numbers, char* code, char* key, int textSize), {
+// The kinds are PageEventKind's.
+EM_JS(int, vyx_web_take_event, (int* numbers, char* code, char* key, int textSize, int keyKind, int pointerKind,
+                                int pasteKind), {
   const event = Module.vyxHost.events.shift();
   if (!event) return 0;
-  if (event.kind == 1) {
+  if (event.kind == keyKind) {
     HEAP32[numbers >> 2] = event.ctrl;
     HEAP32[(numbers >> 2) + 1] = event.alt;
     HEAP32[(numbers >> 2) + 2] = event.altGraph;
     stringToUTF8(event.code, code, textSize);
     stringToUTF8(event.key, key, textSize);
-  } else if (event.kind == 4) {
+  } else if (event.kind == pasteKind) {
     stringToUTF8(event.text, key, textSize);
-  } else if (event.kind == 2) {
+  } else if (event.kind == pointerKind) {
     HEAP32[numbers >> 2] = event.x;
     HEAP32[(numbers >> 2) + 1] = event.y;
     HEAP32[(numbers >> 2) + 2] = event.buttons;
     HEAP32[(numbers >> 2) + 3] = event.touch;
   }
   return event.kind;
+});
+
+// The keys the running screen answers to (platform/screen_keys.h), for the page's keys;
+// a page without keys of its own has no listener.
+EM_JS(void, vyx_web_answer_keys, (unsigned keys), {
+  if (Module.vyxHost.answerKeys) Module.vyxHost.answerKeys(keys);
 });
 
 // Gives the browser its turn for up to `ms`; input wakes the program earlier.
@@ -75,7 +85,6 @@ namespace {
 using picture::kPictureHeight;
 using picture::kPictureWidth;
 
-constexpr int kKindKey = 1, kKindKeep = 3, kKindPaste = 4;
 // A paste longer than this is cut: the type-ahead buffer keeps far less anyway.
 constexpr size_t kLongestPaste = 1024;
 // A program that never waits still lets the page run this often.
@@ -88,6 +97,7 @@ constexpr int64_t kTouchPressDelayMs = 30, kTouchHoldMs = 300, kTouchUnseenMs = 
 }  // namespace
 
 WebDevice::WebDevice() : rgba_(kPictureWidth * kPictureHeight) {
+  SetScreenKeysListener([](unsigned keys) { vyx_web_answer_keys(keys); });
   // Canvas pixels are bytes R, G, B, A in memory order.
   for (int i = 0; i < 16; ++i) {
     const uint32_t rgb = kPalette[i];
@@ -135,20 +145,20 @@ bool WebDevice::TakeEvents() {
   int numbers[4] = {};
   char code[kLongestPaste], key[kLongestPaste];
   for (;;) {
-    const int kind = vyx_web_take_event(numbers, code, key, sizeof code);
-    if (kind == 0) break;
+    const int kind = vyx_web_take_event(numbers, code, key, sizeof code, kKeyEvent, kPointerEvent, kPasteEvent);
+    if (kind == kNoPageEvent) break;
     any = true;
-    if (kind == kKindKey) {
+    if (kind == kKeyEvent) {
       if (DeliverKeyDown(
               web_keys::TranslateKeyDown(code, key, {numbers[0] != 0, numbers[1] != 0, numbers[2] != 0})))
         vyx_web_toggle_fullscreen();
       continue;
     }
-    if (kind == kKindKeep) {
+    if (kind == kKeepEvent) {
       RequestKeep();
       continue;
     }
-    if (kind == kKindPaste) {
+    if (kind == kPasteEvent) {
       PushPaste(key);
       continue;
     }

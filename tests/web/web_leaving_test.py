@@ -27,6 +27,17 @@ SITE_KEPT = ("navigator.serviceWorker.controller !== null &&"
 STALLED_STORAGE = ("IDBObjectStore.prototype.put = function() {"
                    " const store = this, spin = () => { store.count().onsuccess = spin; }; spin(); return {}; }")
 SETTINGS_CHANGED = settings_record(players=1, words=1, iq=3)
+# The storage's reading of its folder (a run's start) held until releaseReads, its
+# transaction kept busy meanwhile; heldReads counts the reads held.
+HELD_READS = ("window.heldReads = 0; window.releaseReads = false;"
+              " const open = IDBIndex.prototype.openKeyCursor;"
+              " IDBIndex.prototype.openKeyCursor = function(...args) {"
+              " const index = this, request = {}; heldReads += 1;"
+              " const spin = () => { if (!releaseReads) { index.objectStore.count().onsuccess = spin; return; }"
+              " open.apply(index, args).onsuccess = (event) => request.onsuccess(event); };"
+              " spin(); return request; }")
+HIDE = ("Object.defineProperty(document, 'visibilityState', {value: 'hidden', configurable: true});"
+        " document.dispatchEvent(new Event('visibilitychange'));")
 
 
 class LeavingKeepsTheSave(WebTest):
@@ -70,6 +81,35 @@ class LeavingKeepsTheSave(WebTest):
                     self.page.reload()
                     self.wait_until_running("Vyx")
                 self.assertEqual(self.download(), SETTINGS_CHANGED)
+
+    def test_a_page_hidden_as_its_run_reads_the_storage_keeps_the_upload(self):
+        # Hidden before the run has read its folder in: a second tab meanwhile, and the
+        # page itself once it plays on or after it was closed, have the uploaded record.
+        stored = settings_record(scores=((700, "Druga"),) * 5)
+        for closed in (False, True):
+            with self.subTest(closed=closed):
+                self.start_browser(SITE)
+                self.open_page("")
+                self.leave_vyx()
+                self.upload(stored)
+                self.page.evaluate(HELD_READS)
+                self.page.click_element("#choices button[data-program='Vyx']")
+                self.assertTrue(self.page.wait_for("heldReads === 1"), self.state())
+                self.page.evaluate(HIDE)
+                first, second = self.page, self.browser.new_page()
+                second.navigate(self.server.url)
+                self.assertTrue(second.wait_for("vyxPage.state === 'elsewhere'"), "the second tab started too")
+                self.page = second
+                self.assertEqual(self.download(), stored)
+                if closed:
+                    self.browser.send("Target.closeTarget", {"targetId": first.target})
+                else:
+                    saves = first.evaluate("vyxPage.saves")
+                    first.evaluate("releaseReads = true")
+                    self.page = first
+                    self.assertTrue(first.wait_for("vyxPage.saves === %d" % (saves + 1)), self.state())
+                self.wait_until_running("Vyx")
+                self.assertEqual(self.download(), stored)
 
     def test_the_newer_of_the_copy_and_the_storage_is_taken(self):
         # A copy of the folder laid down before the page starts, older or newer than
@@ -150,7 +190,6 @@ class LeavingThePage(WebTest):
         stored = settings_record(scores=((700, "Druga"),) * 5)
         self.upload(stored)
         self.start_program("Vyx")
-        self.skip_title()
         first, second = self.page, self.browser.new_page()
         second.navigate(self.server.url + "?seed=1")
         self.assertTrue(second.wait_for("vyxPage.state === 'elsewhere'"), "the second tab started too")

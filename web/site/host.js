@@ -50,13 +50,16 @@ export function loadPrograms() {
 }
 
 let host = null;      // the running program's side of the page
-let lastModule = null;  // the last program started: its file system reaches the storage
+// The file system of the last run whose storage's folder was read in: until a new
+// run's is, its folder is empty or partial, and a copy of it kept as the page goes
+// (leaving.js) would stand for a storage without the player's files.
+let lastFolder = null;
 
 // The host of the program that runs or ran last, or null before the first run.
 export function currentHost() { return host; }
 export function programRuns() { return host && host.running; }
-// The file system of the last program started, or null before the first run.
-export function lastFiles() { return lastModule && lastModule.FS; }
+// The file system of the last run that read its folder in, or null before the first.
+export function lastFiles() { return lastFolder; }
 // An event for the running program, of a kind of web_protocol.js.
 export function pushEvent(event) {
   if (programRuns()) host.push(event);
@@ -140,6 +143,7 @@ function makeHost(name, files) {
     },
     // The program's folder is ready: how Vyx is played in this run.
     folderReady(fs) {
+      lastFolder = fs;
       this.controlMode = null;
       try {
         this.controlMode = fs.readFile("/vyx/" + kSettingsName)[kSettingsRecord.controlModeAt];
@@ -196,7 +200,7 @@ export async function startProgram(name) {
   const thisHost = host;
   statusLine.textContent = "Działa: " + name;
   try {
-    lastModule = await factory({
+    await factory({
       arguments: [name],
       vyxHost: thisHost,
       instantiateWasm(imports, receive) {

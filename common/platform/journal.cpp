@@ -23,6 +23,8 @@ namespace {
 
 using journal::Entry;
 
+constexpr size_t kLongestJournal = 64u << 20;  // far beyond any tournament's input
+
 // The platform's part of what a tournament starts from.
 struct PlatformState {
   RandomState random{};
@@ -128,7 +130,7 @@ class JournalDevice final : public Device {
 
 struct Journal {
   JournalDevice device;
-  std::string program;
+  std::string program, build;
 
   // The file, and what was recorded but not yet written to it.
   int fd = -1;
@@ -167,12 +169,18 @@ struct Journal {
   int64_t theirStep = -1, theirMs = 0;
   int64_t playedThrough = 0;  // their entries up to this step are in this journal already
   bool dropping = false;      // this device's own input, taken while the other's turn
+  // Come back into the room: the other device is followed, whoever is on turn, until
+  // past the step it named as where it stands (unknown until its journal has come).
+  bool catchingUp = false;
+  int64_t catchUpTo = -1;
 };
 Journal j;
 JournalPeer* peer = nullptr;
 
 // This device's player is on turn, or no second device plays: its input counts.
-bool Leading() { return !j.withPeer || peer->LocalPlayer() == 0 || peer->LocalPlayer() == j.onTurn; }
+bool Leading() {
+  return !j.withPeer || peer->LocalPlayer() == 0 || (!j.catchingUp && peer->LocalPlayer() == j.onTurn);
+}
 
 void Record(Entry entry) {
   if (!j.recording) return;
@@ -239,6 +247,7 @@ void GoLive() {
   j.entries.clear();
   j.next = 0;
   if (j.fd >= 0) StartRecording();
+  if (j.withPeer) peer->TurnChanged(Leading());
 }
 
 // An entry reaches the program as the real device's input would; recorded where
@@ -257,6 +266,7 @@ void Hand(const Entry& entry) {
       Record(entry);
       break;
     case Entry::StepMark:
+    case Entry::CatchUpMark:
       break;
   }
 }
@@ -303,15 +313,47 @@ void TakeTheirLines() {
     Entry entry;
     // The relay's messages are authenticated: a line that does not read is not ours to guess at.
     if (!journal::ReadEntryLine(std::string_view(j.inbound).substr(start, end - start), entry)) continue;
-    if (entry.kind == Entry::StepMark) {
+    if (entry.kind == Entry::StepMark || entry.kind == Entry::CatchUpMark) {
       j.theirStep = std::max(j.theirStep, entry.step);
       j.theirMs = std::max(j.theirMs, entry.ms);
+      // The other's whole journal follows its mark: what came before is in it.
+      if (entry.kind == Entry::CatchUpMark && j.catchingUp) {
+        j.catchUpTo = entry.step;
+        j.theirs.clear();
+      }
     } else if (entry.step > j.playedThrough) {
       j.theirMs = std::max(j.theirMs, entry.ms);
       j.theirs.push_back(std::move(entry));
     }
   }
   j.inbound.erase(0, start);
+}
+
+// The other device came back with its own journal, which may end earlier: it is sent
+// where this device stands (`done`: the last step gone past) and this journal whole.
+void AnswerReturn(int64_t done) {
+  if (!j.withPeer || j.replaying || !peer->OtherCameBack()) return;
+  Write();
+  std::string lines;
+  journal::Contents contents;
+  std::string why;
+  const auto text = ReadRegularFile(kJournalFileName, kLongestJournal);
+  if (text && journal::ReadJournal(*text, j.program, j.build, contents, why) == journal::Reading::Read)
+    for (const Entry& entry : contents.entries) lines += journal::EntryLine(entry);
+  Entry mark;
+  mark.kind = Entry::CatchUpMark;
+  mark.step = done;
+  mark.ms = JournalMs();
+  peer->Send(journal::EntryLine(mark) + lines);
+  j.outbox.clear();  // in the journal sent
+  j.markSentMs = mark.ms;
+}
+
+// Past where the other device stood: turns count again.
+void EndCatchingUp() {
+  if (!j.catchingUp || j.catchUpTo < 0 || j.step <= j.catchUpTo) return;
+  j.catchingUp = false;
+  peer->TurnChanged(Leading());
 }
 
 // A wait that shows the screen and takes in the page's events, with this device's
@@ -338,12 +380,14 @@ void PlayTheirEntries() {
 void Follow(int64_t deadlineMs) {
   bool waited = false;
   for (;;) {
+    AnswerReturn(j.step - 1);  // this step waits for the other device
     TakeTheirLines();
     if (Leading()) break;  // the room has ended: this device plays on alone
     if (deadlineMs >= 0 && j.theirMs - JournalMs() > kCatchUpMs && j.device.NowMs() < deadlineMs)
       j.clockOffset += deadlineMs - j.device.NowMs();
     const bool waitOver = deadlineMs < 0 || j.device.NowMs() >= deadlineMs;
-    if (waitOver && j.theirStep >= j.step) break;
+    if (waitOver) EndCatchingUp();
+    if (waitOver && (j.theirStep >= j.step || Leading())) break;
     WaitDroppingInput(waitOver ? -1 : deadlineMs, kTheirWordWaitMs);
     waited = true;
   }
@@ -357,6 +401,7 @@ void Follow(int64_t deadlineMs) {
 int64_t JournalDevice::NowMs() { return j.replaying ? j.virtualNow : inner->NowMs() + j.clockOffset; }
 
 void JournalDevice::Poll(int maxWaitMs) {
+  AnswerReturn(j.step);
   SendMark(false);
   ++j.step;
   if (j.replaying) return PlayBack();
@@ -366,6 +411,7 @@ void JournalDevice::Poll(int maxWaitMs) {
 }
 
 void JournalDevice::SleepUntil(int64_t deadlineMs) {
+  AnswerReturn(j.step);
   SendMark(false);
   ++j.step;
   if (j.replaying) {
@@ -449,6 +495,7 @@ void BeginJournalFrom(const PlatformState& state, std::string_view program, std:
     return GiveUp("cannot be made");
   }
   SyncFolderOf(kJournalFileName);
+  j.build = std::string(build);
   j.fd = fd;
   j.length = static_cast<off_t>(start.size());
   j.pointer = state.pointer;
@@ -480,6 +527,8 @@ void SetJournalPeer(JournalPeer* journalPeer) { peer = journalPeer; }
 
 bool PeerPresent() { return PeerPlays(); }
 
+bool RejoiningPeer() { return PeerPlays() && peer->Rejoining(); }
+
 void SetPlayerOnTurn(int player) {
   if (player == j.onTurn) return;
   const bool wasLeading = Leading();
@@ -493,7 +542,7 @@ void SetPlayerOnTurn(int player) {
 
 bool FindPeerStart(std::string_view program, std::string_view build, std::string& programState) {
   j.found = false;
-  if (!PeerPlays() || peer->LocalPlayer() != 2) return false;
+  if (!PeerPlays() || peer->LocalPlayer() != 2 || peer->Rejoining()) return false;
   j.inbound += peer->Receive();
   // The start is its first two lines.
   const size_t header = j.inbound.find('\n');
@@ -542,10 +591,10 @@ void EndJournal() {
 
 FoundJournal FindJournal(std::string_view program, std::string_view build, std::string& programState) {
   j.program = std::string(program);
+  j.build = std::string(build);
   j.found = false;
   if (Files().Access(kJournalFileName, F_OK) != 0) return FoundJournal::None;
-  constexpr size_t kLongest = 64u << 20;  // far beyond any tournament's input
-  const auto text = ReadRegularFile(kJournalFileName, kLongest);
+  const auto text = ReadRegularFile(kJournalFileName, kLongestJournal);
   if (!text) {
     SetJournalAside("it cannot be read");
     return FoundJournal::SetAside;
@@ -610,6 +659,7 @@ void ResumeJournal() {
   j.virtualNow = j.startMs = inner.NowMs();
   j.replaying = true;
   j.withPeer = PeerPlays();
+  j.catchingUp = RejoiningPeer();
   Install(inner);
   if (j.entries.empty()) GoLive();
 }

@@ -58,11 +58,19 @@ class JournalPeer {
   virtual void TurnChanged(bool local) = 0;
   // The tournament is over (played to its end or quit).
   virtual void TournamentEnded() = 0;
+  // This device came back into its room (the page reloaded): it resumes its own
+  // journal, then follows the other device to where it stands before taking turns.
+  virtual bool Rejoining() = 0;
+  // True once each time the other device has come back into the room: it is sent this
+  // device's whole journal, so it takes what it lacks.
+  virtual bool OtherCameBack() = 0;
 };
 // Set by a backend that can reach a second device; null: none.
 void SetJournalPeer(JournalPeer* peer);
 // A second device plays with this one now.
 bool PeerPresent();
+// This device came back into its room and resumes its tournament with the other.
+bool RejoiningPeer();
 // The program says whose turn it is (player 1 or 2).
 void SetPlayerOnTurn(int player);
 // The joining device: the start of the journal the first device sent, when it is of

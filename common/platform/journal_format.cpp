@@ -104,7 +104,7 @@ bool ParseEntry(const std::vector<std::string_view>& f, Entry& entry) {
 
 bool ParseMark(const std::vector<std::string_view>& f, Entry& entry) {
   entry = Entry{};
-  entry.kind = Entry::StepMark;
+  entry.kind = static_cast<Entry::Kind>(f[0][0]);
   return f.size() == 3 && ToNumber(f[1], entry.step) && ToNumber(f[2], entry.ms) && entry.step >= 0;
 }
 
@@ -112,6 +112,7 @@ bool ParseAnyEntry(const std::vector<std::string_view>& f, Entry& entry) {
   if (f.empty() || f[0].size() != 1) return false;
   switch (f[0][0]) {
     case Entry::StepMark:
+    case Entry::CatchUpMark:
       return ParseMark(f, entry);
     default:
       return ParseEntry(f, entry);
@@ -144,6 +145,7 @@ std::string EntryLine(const Entry& entry) {
       line += " " + std::to_string(entry.x) + " " + std::to_string(entry.y) + " " + std::to_string(entry.buttons);
       break;
     case Entry::StepMark:
+    case Entry::CatchUpMark:
       break;
   }
   return Sealed(line);

@@ -10,6 +10,10 @@
 //   M STEP MS X Y BUTTONS         the pointer moved     then, from the start)
 //   T STEP MS                     a step mark: the device on turn has gone past STEP
 //                                 (sent to a second device only, never in the file)
+//   C STEP MS                     a step mark for a device come back into its room: the
+//                                 other stands past STEP, to be followed so far whoever
+//                                 is on turn; its whole journal follows (sent only,
+//                                 never in the file)
 // The input comes back at the same step, so the program meets it at the same point of
 // its run; the time is the moment it came, for playing it back at its own pace.
 #include <cstdint>
@@ -22,7 +26,14 @@ namespace platform::journal {
 inline constexpr int kFormatVersion = 1;
 
 struct Entry {
-  enum Kind : char { Key = 'K', Extended = 'X', Paste = 'P', Pointer = 'M', StepMark = 'T' } kind = Key;
+  enum Kind : char {
+    Key = 'K',
+    Extended = 'X',
+    Paste = 'P',
+    Pointer = 'M',
+    StepMark = 'T',
+    CatchUpMark = 'C'
+  } kind = Key;
   int64_t step = 0;
   int64_t ms = 0;
   int x = 0, y = 0;  // Key, Extended: x is the code; Pointer: the position

@@ -40,13 +40,11 @@ void VyxMain() {
   SetKeepHandler(KeepSettings);
   InitGraph(game.graphDriver, game.graphMode, "");
   SetBkColor(0);
-  if (JoinTournament()) {
+  if (JoinTournament() || OfferToResume()) {
     ContinueTournament();
-    // The result was saved with the tournament's options: the record gets its own back.
-    TakeBackOwnOptions();
-    KeepSettings();
-  } else if (OfferToResume()) {
-    ContinueTournament();
+    // A joined tournament's result was saved with the first device's options: the
+    // record gets its own back.
+    if (TakeBackOwnOptions()) KeepSettings();
   } else {
     ShowIntro();
   }

@@ -19,6 +19,7 @@ constexpr const char* kProgram = "Vyx";
 
 // A joining device's own options, its again once the tournament is over.
 SavedState ownOptions;
+bool joined = false;
 
 // The game's part of what a tournament starts from: everything the run has, the
 // settings as SETUP.GRA's bytes.
@@ -74,6 +75,7 @@ bool JoinTournament() {
   if (bytes.size() != sizeof state) return false;
   std::memcpy(static_cast<void*>(&state), bytes.data(), sizeof state);
   ownOptions = game;
+  joined = true;
   // The tournament is the first device's: its options and its state. The score list
   // and the note stay this device's own: its result goes into its own SETUP.GRA.
   for (int i = 0; i < 5; ++i) {
@@ -87,11 +89,14 @@ bool JoinTournament() {
   return true;
 }
 
-void TakeBackOwnOptions() {
+bool TakeBackOwnOptions() {
+  if (!joined) return false;
+  joined = false;
   game.controlMode = ownOptions.controlMode;
   game.playersMode = ownOptions.playersMode;
   game.wordLevel = ownOptions.wordLevel;
   game.computerIq = ownOptions.computerIq;
+  return true;
 }
 
 bool OfferToResume() {
@@ -107,12 +112,18 @@ bool OfferToResume() {
     platform::SetJournalAside("SETUP.GRA has changed since");
     return false;
   }
-  if (!AnsweredYes()) {
+  // Back in its room, the tournament goes on with the other device, unasked.
+  if (!platform::RejoiningPeer() && !AnsweredYes()) {
     platform::DiscardJournal();
     return false;
   }
   game = state.game;
   gameSettings = DecodeSettings(state.settings);
+  // Its SETUP.GRA holds this device's own options; the tournament's are the first device's.
+  if (platform::RejoiningPeer()) {
+    CopySettingsIn(gameSettings, ownOptions);
+    joined = true;
+  }
   platform::ResumeJournal();
   return true;
 }

@@ -16,6 +16,7 @@ bool OfferToResume();
 // this one. True: its state taken (with this device's own score list and note) and
 // the tournament joined, following the other device.
 bool JoinTournament();
-// After a joined tournament: this device's own options (control mode, players, word
-// level, the computer's IQ) again, for its menus and its SETUP.GRA.
-void TakeBackOwnOptions();
+// After a joined tournament (or one resumed back in its room): this device's own
+// options (control mode, players, word level, the computer's IQ) again, for its menus
+// and its SETUP.GRA. False after a tournament of this device's own.
+bool TakeBackOwnOptions();

@@ -94,6 +94,7 @@ TEST(JournalFormat, ATornLastLineIsLeftOutAndEveryOtherFaultRefusesTheJournal) {
       {"no journal at all", "SETUP.GRA\n", Reading::Damaged, 0},
       {"a step mark, which only a second device is sent", Journal({Made(Entry::StepMark, 9, 0, 0)}),
        Reading::Damaged, 0},
+      {"a device come back's mark", Journal({Made(Entry::CatchUpMark, 9, 0, 0)}), Reading::Damaged, 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -112,6 +113,7 @@ TEST(JournalFormat, ATornLastLineIsLeftOutAndEveryOtherFaultRefusesTheJournal) {
 TEST(JournalFormat, ALineSentToASecondDeviceReadsBackOrIsRefused) {
   std::vector<Entry> lines = SomeEntries();
   lines.push_back(Made(Entry::StepMark, 40, 5000, 0));
+  lines.push_back(Made(Entry::CatchUpMark, 41, 5100, 0));
   for (const Entry& sent : lines) {
     SCOPED_TRACE(std::string(1, sent.kind));
     std::string line = platform::journal::EntryLine(sent);

@@ -51,6 +51,8 @@ class PipePeer final : public platform::JournalPeer {
   }
   void TurnChanged(bool local) override { turns += local ? 'L' : 'o'; }
   void TournamentEnded() override {}
+  bool Rejoining() override { return false; }
+  bool OtherCameBack() override { return false; }
 
   std::string sent, turns;
   bool ended = false;  // the room has ended: no second device any more

@@ -75,6 +75,11 @@ class TapPlayer:
         self.page.evaluate(HEARD)
         self.read, self.queue = 0, []
 
+    def listen_again(self):
+        """The page was reloaded: what it tells from now on follows what was heard before."""
+        self.page.evaluate(HEARD)
+        self.read = 0
+
     def fetch(self):
         texts = self.page.evaluate("heard.slice(%d)" % self.read)
         self.read += len(texts)

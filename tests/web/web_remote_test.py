@@ -72,15 +72,19 @@ class RemoteTest(unittest.TestCase):
         return host, guest
 
 
-    def play_tournament(self, faults=None):
+    def play_tournament(self, faults=None, reloads=()):
         """A whole tournament on the two phones; `faults[n](host, guest)` starts beside
-        the game as word n starts. Both devices show the same picture at the start of
-        every word, and both SETUP.GRA get the result."""
+        the game as word n starts, and at the start of each word in `reloads` the
+        guest's page is reloaded, the first player waiting until it is back. Both
+        devices show the same picture at the start of every word, and both SETUP.GRA
+        get the result."""
         host, guest = self.room_of_two()
         words = easy_words(GAME_DIR)
         reached = {}
         word_starts = threading.Condition()
         faults = dict(faults or {})
+        back = {number: threading.Event() for number in reloads}
+        compared = {number: threading.Event() for number in reloads}  # the host no longer reads the guest's page
 
         def at_word(device, number):
             # Both devices reach the word, waiting for the same player: the same picture.
@@ -96,6 +100,15 @@ class RemoteTest(unittest.TestCase):
             fault = faults.pop(number, None) if device is host else None
             if fault:
                 threading.Thread(target=fault, args=(host, guest), daemon=True).start()
+            if number in back and device is guest:
+                try:
+                    self.assertTrue(compared[number].wait(60))
+                    self.come_back(host, guest, players[1])
+                finally:
+                    back[number].set()
+            elif number in back:
+                compared[number].set()
+                self.assertTrue(back[number].wait(300), "the guest never came back at word %d" % number)
 
         players = [TapPlayer(host, KEYBOARD, "Ala", words, on_word=lambda n: at_word(host, n)),
                    TapPlayer(guest, KEYBOARD, "Ola", words, on_word=lambda n: at_word(guest, n),
@@ -123,6 +136,28 @@ class RemoteTest(unittest.TestCase):
         return host, guest
 
 
+    def come_back(self, host, guest, player):
+        """The guest's page reloaded mid-word (a phone that dropped its tab): it comes
+        back into its room, resumes its own journal and catches up with the first
+        device, whose notice of its absence goes."""
+        guest.stop_pacing()
+        guest.page.reload()
+        guest.start_pacing()  # the grants of the page that went ended with it
+        guest.wait_remote("rejoined", 60)
+        deadline = time.monotonic() + 120
+        while host.page.canvas_rgb() != guest.page.canvas_rgb():
+            self.assertLess(time.monotonic(), deadline, "the guest never caught up: " + guest.remote(
+                "document.getElementById('remote-status').textContent"))
+            time.sleep(0.2)
+        # Caught up: the turn is one device's again (a key typed while catching up is dropped).
+        self.assertTrue(guest.page.wait_for("vyxRemote.turn === %r" % {"local": "other", "other": "local"}[
+            host.remote("r.turn")], 120), "the guest never took turns again")
+        player.listen_again()
+        self.assertTrue(host.page.wait_for("!vyxRemote.room.silent", 30), "the first device still waits")
+        self.assertEqual(host.remote("r.room.other"), guest.remote("r.room.me.reduce((s, b) =>"
+                                                                  " s + b.toString(16).padStart(2, '0'), '')"))
+
+
 class RemoteTournament(RemoteTest):
     def test_two_phones_play_a_whole_tournament(self):
         self.play_tournament()
@@ -147,6 +182,12 @@ class RemoteNetworkCut(RemoteTest):
 
         self.play_tournament({3: cut})
         self.assertEqual(seen, {"silent": True, "back": True})
+
+
+class RemoteRejoin(RemoteTest):
+    def test_a_reloaded_guest_comes_back_into_its_room(self):
+        # Two words, so that one starts on either player's turn.
+        self.play_tournament(reloads=(3, 4))
 
 
 class RemoteRelayRestart(RemoteTest):
@@ -260,21 +301,39 @@ TAP = """(() => {
   };
 })()"""
 PUT = "vyxRemote.room.channel.nc.publish(vyxRemote.room.channel.subject(1), %s)"
+# A seat in the room (its id in hex) kept in the page's storage, made by this device
+# itself: not the one whose public key the first device holds.
+FAKE_SEAT = """(async () => {
+  const seat = await import("./remote/seat.js"), { fromHex } = await import("./remote/crypto.js");
+  await seat.keepSeat({ id: fromHex(%r) }, 2, (await seat.newSeat()).key);
+})()"""
 
 
 class RemoteRefusals(RemoteTest):
     def test_a_third_device_is_told_the_room_is_full(self):
         host, guest = self.room_of_two()
         link = guest.page.evaluate("location.href")
-        third = self.device("third")
-        third.use_phone((390, 844, 3))
-        third.page.navigate(link)
-        third.wait_remote("full")
-        self.assertIn("pełny", third.page.evaluate("document.getElementById('remote-status').textContent"))
-        third.wait_until_running("Vyx")  # it plays alone
-        self.assertEqual(host.remote("r.state"), "joined")
-        self.assertEqual(host.remote("r.room.other"), guest.remote("r.room.me.reduce((s, b) =>"
-                                                                  " s + b.toString(16).padStart(2, '0'), '')"))
+        room_id = link.split("#pokoj=")[1].split(".")[0]
+        cases = [
+            # (what the third device holds beside the link, the script that gives it that)
+            ("the link alone", None),
+            # It says it comes back, and cannot sign the first device's challenge.
+            ("a seat of its own making", FAKE_SEAT % room_id),
+        ]
+        for what, holding in cases:
+            with self.subTest(what):
+                third = self.device("third")
+                third.use_phone((390, 844, 3))
+                if holding:
+                    third.page.navigate(self.server.url)
+                    third.page.evaluate(holding)
+                third.page.navigate(link)
+                third.wait_remote("full")
+                self.assertIn("pełny", third.page.evaluate("document.getElementById('remote-status').textContent"))
+                third.wait_until_running("Vyx")  # it plays alone
+                self.assertEqual(host.remote("r.state"), "joined")
+                self.assertEqual(host.remote("r.room.other"), guest.remote(
+                    "r.room.me.reduce((s, b) => s + b.toString(16).padStart(2, '0'), '')"))
 
     def test_forged_and_replayed_messages_are_refused(self):
         host, guest = self.room_of_two()

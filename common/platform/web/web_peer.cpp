@@ -20,6 +20,8 @@ EM_JS(int, vyx_remote_pending, (), {
 EM_JS(void, vyx_remote_take, (char* lines, int size), { stringToUTF8(Module.vyxHost.remote.take(), lines, size); });
 EM_JS(void, vyx_remote_turn, (int local), { Module.vyxHost.remote.turn(!!local); });
 EM_JS(void, vyx_remote_ended, (), { Module.vyxHost.remote.ended(); });
+EM_JS(int, vyx_remote_rejoining, (), { return Module.vyxHost.remote.rejoining ? 1 : 0; });
+EM_JS(int, vyx_remote_came_back, (), { return Module.vyxHost.remote.takeReturn() ? 1 : 0; });
 // clang-format on
 
 namespace platform {
@@ -40,5 +42,9 @@ std::string WebPeer::Receive() {
 void WebPeer::TurnChanged(bool local) { vyx_remote_turn(local ? 1 : 0); }
 
 void WebPeer::TournamentEnded() { vyx_remote_ended(); }
+
+bool WebPeer::Rejoining() { return vyx_remote_rejoining() != 0; }
+
+bool WebPeer::OtherCameBack() { return vyx_remote_came_back() != 0; }
 
 }  // namespace platform

@@ -12,6 +12,8 @@ class WebPeer final : public JournalPeer {
   std::string Receive() override;
   void TurnChanged(bool local) override;
   void TournamentEnded() override;
+  bool Rejoining() override;
+  bool OtherCameBack() override;
 };
 
 }  // namespace platform

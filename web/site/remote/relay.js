@@ -96,7 +96,7 @@ export class Channel {
     let state = this.senders.get(sender);
     if (!state) {
       // A device's first word is its hello (or the answer to one), taken from where it stands.
-      if (!["hello", "welcome", "full", "mismatch"].includes(message.kind)) return;
+      if (!["hello", "welcome", "challenge", "full", "mismatch"].includes(message.kind)) return;
       state = { next: sequence, askedMs: 0 };
       this.senders.set(sender, state);
     }

@@ -39,6 +39,11 @@ function tell(what, detail) {
       say("Turniej się zaczął. Jesteś graczem nr 2: wpisz swoje imię, gdy Vyx o nie zapyta.");
       startProgram("Vyx");
       return;
+    case "rejoined":
+      linkBox.hidden = true;
+      say("Jesteś znów w pokoju: turniej toczy się dalej od miejsca, w którym go przerwano.");
+      startProgram("Vyx");
+      return;
     case "turn":
       remote.turn = detail ? "local" : "other";
       turnLine.textContent = detail ? "Twoja kolej." : "Kolej drugiego gracza: czekaj na jego ruch.";
@@ -135,7 +140,8 @@ document.getElementById("remote-copy").addEventListener("click", () => {
 });
 
 // A page opened from a room's link joins that room as player 2; Vyx starts with the
-// first player's tournament.
+// first player's tournament, or, on a device that holds its seat there (reloaded),
+// resumes its own journal once the first device has taken it back.
 const joining = roomOfPage();
 if (joining) openRoom(joining, 2);
 else if (location.hash.startsWith("#pokoj=")) {

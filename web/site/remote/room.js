@@ -5,6 +5,7 @@
 import { wakeProgram } from "../host.js";
 import { Channel } from "./relay.js";
 import { hex, importKey, randomBytes } from "./crypto.js";
+import { keepSeat, newSeat, proveSeat, seatProven, storedSeat } from "./seat.js";
 
 // A device silent this long is told as gone; after kRoomEndsMs the room ends.
 const kSilentMs = 6000;
@@ -33,8 +34,8 @@ export async function versions() {
 }
 
 export class Room {
-  // `tell(what, detail)` shows the room's state: "waiting", "joined", "started", "full",
-  // "mismatch", "silent", "back", "ended", "expired", "turn", "connection".
+  // `tell(what, detail)` shows the room's state: "waiting", "joined", "started",
+  // "rejoined", "full", "mismatch", "silent", "back", "ended", "expired", "turn", "connection".
   constructor({ room, relay, player, tell }) {
     Object.assign(this, { room, relay, localPlayer: player, tell });
     this.me = randomBytes(16);
@@ -44,6 +45,13 @@ export class Room {
     this.inbox = "";         // the other device's lines, not yet taken by the program
     this.started = false;    // player 2: the tournament's start has come
     this.heardMs = performance.now();
+    this.seat = null;        // player 2: this device's seat ({ key, public } when new)
+    this.otherSeat = null;   // player 1: the public key of the second device's seat
+    this.challenges = new Map();  // player 1: sender -> the challenge it was sent
+    this.proving = false;    // player 2: a challenge is being answered
+    this.rejoining = false;  // player 2: back in the room, its tournament under way
+    this.cameBack = false;   // player 1: the other came back, not yet told to the programs
+    this.sentLines = false;  // the tournament has started on this device
   }
 
   async open() {
@@ -57,7 +65,11 @@ export class Room {
     await this.channel.start();
     this.watch = setInterval(() => this.check(), 500);
     if (this.localPlayer === 2) {
-      const hello = () => this.channel.send({ kind: "hello", ...this.versions });
+      const stored = await storedSeat(this.room);
+      this.seat = stored || await newSeat();
+      // A device coming back says so; a new one hands the public half of its seat.
+      const seat = stored ? { rejoin: true } : { seat: this.seat.public };
+      const hello = () => this.channel.send({ kind: "hello", ...this.versions, ...seat });
       hello();
       this.helloTimer = setInterval(hello, kHelloMs);
     } else {
@@ -70,7 +82,13 @@ export class Room {
     const mine = hex(this.me);
     if (this.localPlayer === 1 && message.kind === "hello") {
       if (this.other && this.other !== sender) {
-        this.channel.send({ kind: "full", to: sender });
+        if (message.rejoin && this.otherSeat) {
+          // One challenge a sender: its hellos repeat until answered.
+          if (!this.challenges.has(sender)) this.challenges.set(sender, hex(randomBytes(16)));
+          this.channel.send({ kind: "challenge", to: sender, challenge: this.challenges.get(sender) });
+        } else {
+          this.channel.send({ kind: "full", to: sender });
+        }
         return;
       }
       if (message.build !== this.versions.build || message.words !== this.versions.words) {
@@ -79,20 +97,46 @@ export class Room {
         return;
       }
       if (!this.other) {
+        if (!message.seat) {
+          this.channel.send({ kind: "full", to: sender });
+          return;
+        }
         this.other = sender;
+        this.otherSeat = message.seat;
         this.channel.send({ kind: "welcome", to: sender });
         this.join();
       }
       return;
     }
+    if (this.localPlayer === 1 && message.kind === "seat" && this.challenges.has(sender)) {
+      this.checkSeat(sender, message.proof);
+      return;
+    }
     if (message.to !== undefined && message.to !== mine) return;
     if (sender !== this.other && this.other !== null) return;
+    // Not yet taken in, a device coming back sees the first device's game go by: its
+    // lines come again, whole, once it is in.
+    if (this.other === null && !["welcome", "challenge", "full", "mismatch"].includes(message.kind)) return;
     switch (message.kind) {
       case "welcome":
         if (this.other) return;
         this.other = sender;
         clearInterval(this.helloTimer);
-        this.join();
+        if (message.rejoined) {
+          this.rejoining = true;
+          this.started = true;
+          this.join("rejoined");
+        } else {
+          keepSeat(this.room, 2, this.seat.key);
+          this.join();
+        }
+        return;
+      case "challenge":
+        if (this.other || typeof message.challenge !== "string" || this.proving) return;
+        this.proving = true;
+        clearInterval(this.helloTimer);
+        proveSeat(this.seat.key, this.room, mine, message.challenge)
+          .then((proof) => this.channel.send({ kind: "seat", proof }));
         return;
       case "full":
         clearInterval(this.helloTimer);
@@ -118,10 +162,27 @@ export class Room {
     }
   }
 
-  join() {
+  join(how = "joined") {
     this.playing = true;
     this.heard();
-    this.tell("joined");
+    this.tell(how);
+  }
+
+  // The second device came back (reloaded) with the proof of its seat: it takes the
+  // place of its former self, and the programs send it their journal.
+  async checkSeat(sender, proof) {
+    const challenge = this.challenges.get(sender);
+    this.challenges.delete(sender);
+    if (!this.playing || !await seatProven(this.otherSeat, this.room, sender, challenge, proof)) {
+      this.channel.send({ kind: "full", to: sender });
+      return;
+    }
+    this.other = sender;
+    this.channel.send({ kind: "welcome", to: sender, rejoined: this.sentLines });
+    this.cameBack = this.sentLines;
+    this.silent = true;
+    this.heard();
+    wakeProgram();
   }
 
   heard() {
@@ -152,7 +213,15 @@ export class Room {
   // ---- the programs' side (Module.vyxHost.remote) ------------------------
 
   player() { return this.playing ? this.localPlayer : 0; }
-  send(lines) { this.channel.send({ kind: "lines", text: lines }); }
+  send(lines) {
+    this.sentLines = true;
+    this.channel.send({ kind: "lines", text: lines });
+  }
+  takeReturn() {
+    const came = this.cameBack;
+    this.cameBack = false;
+    return came;
+  }
   pending() { return this.inbox.length; }
   take() {
     const lines = this.inbox;

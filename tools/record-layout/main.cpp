@@ -4,40 +4,29 @@
 #include <cstddef>
 #include <cstdio>
 
+#include "page_script.h"
+
 #include "mouse.h"
 #include "settings.h"
 
 int main(int argc, char** argv) {
-  if (argc != 2) {
-    std::fprintf(stderr, "usage: %s OUTPUT.js\n", argv[0]);
-    return 2;
-  }
-  std::FILE* out = std::fopen(argv[1], "w");
-  if (!out) {
-    std::perror(argv[1]);
-    return 1;
-  }
-  using namespace settings_record;
-  std::fprintf(out,
-               "// SETUP.GRA's record, written by the build from the programs' own layout.\n"
-               "const kSettingsName = \"%s\";\n"
-               "const kSettingsRecord = {\n"
-               "  size: %zu,\n"
-               "  scoreEntries: %zu,\n"
-               "  scoreEntrySize: %zu,\n"
-               "  nameLengthAt: %zu,\n"
-               "  nameCapacity: %d,\n"
-               "  noteLengthAt: %zu,\n"
-               "  noteCapacity: %d,\n"
-               "  controlModeAt: %zu,\n"
-               "  controlModes: { keyboard: %d, mouse: %d, keyboardAndMouse: %d },\n"
-               "};\n",
-               kSettingsFileName, kSize, kScoreEntries, kScoreEntrySize, kNameAt, kNameCapacity, kNoteAt,
-               kNoteCapacity, kControlModeAt, Keyboard, Mouse, KeyboardAndMouse);
-  const bool written = std::ferror(out) == 0;
-  if (std::fclose(out) != 0 || !written) {
-    std::perror(argv[1]);
-    return 1;
-  }
-  return 0;
+  return WritePageScript(argc, argv, [](std::FILE* out) {
+    using namespace settings_record;
+    std::fprintf(out,
+                 "// SETUP.GRA's record, written by the build from the programs' own layout.\n"
+                 "const kSettingsName = \"%s\";\n"
+                 "const kSettingsRecord = {\n"
+                 "  size: %zu,\n"
+                 "  scoreEntries: %zu,\n"
+                 "  scoreEntrySize: %zu,\n"
+                 "  nameLengthAt: %zu,\n"
+                 "  nameCapacity: %d,\n"
+                 "  noteLengthAt: %zu,\n"
+                 "  noteCapacity: %d,\n"
+                 "  controlModeAt: %zu,\n"
+                 "  controlModes: { keyboard: %d, mouse: %d, keyboardAndMouse: %d },\n"
+                 "};\n",
+                 kSettingsFileName, kSize, kScoreEntries, kScoreEntrySize, kNameAt, kNameCapacity, kNoteAt,
+                 kNoteCapacity, kControlModeAt, Keyboard, Mouse, KeyboardAndMouse);
+  });
 }

@@ -3,34 +3,23 @@
 // taken from the programs' own enums.
 #include <cstdio>
 
+#include "page_script.h"
+
 #include "page_events.h"
 #include "platform/screen_keys.h"
 
 int main(int argc, char** argv) {
-  if (argc != 2) {
-    std::fprintf(stderr, "usage: %s OUTPUT.js\n", argv[0]);
-    return 2;
-  }
-  std::FILE* out = std::fopen(argv[1], "w");
-  if (!out) {
-    std::perror(argv[1]);
-    return 1;
-  }
-  using namespace platform;
-  std::fprintf(out,
-               "// The page's events and the keys of the programs' screens, written by the build from\n"
-               "// the programs' own enums.\n"
-               "export const kEventKinds = Object.freeze({ key: %d, pointer: %d, keep: %d, paste: %d });\n"
-               "export const kScreenKeys = Object.freeze({\n"
-               "  letters: %u, menuLetters: %u, yesNo: %u, digits: %u, arrows: %u,\n"
-               "  enter: %u, escape: %u, backspace: %u, space: %u, every: %u,\n"
-               "});\n",
-               kKeyEvent, kPointerEvent, kKeepEvent, kPasteEvent, kLetterKeys, kMenuLetterKeys, kYesNoKeys,
-               kDigitKeys, kArrowKeys, kEnterKey, kEscapeKey, kBackspaceKey, kSpaceKey, kEveryKey);
-  const bool written = std::ferror(out) == 0;
-  if (std::fclose(out) != 0 || !written) {
-    std::perror(argv[1]);
-    return 1;
-  }
-  return 0;
+  return WritePageScript(argc, argv, [](std::FILE* out) {
+    using namespace platform;
+    std::fprintf(out,
+                 "// The page's events and the keys of the programs' screens, written by the build from\n"
+                 "// the programs' own enums.\n"
+                 "export const kEventKinds = Object.freeze({ key: %d, pointer: %d, keep: %d, paste: %d });\n"
+                 "export const kScreenKeys = Object.freeze({\n"
+                 "  letters: %u, menuLetters: %u, yesNo: %u, digits: %u, arrows: %u,\n"
+                 "  enter: %u, escape: %u, backspace: %u, space: %u, every: %u,\n"
+                 "});\n",
+                 kKeyEvent, kPointerEvent, kKeepEvent, kPasteEvent, kLetterKeys, kMenuLetterKeys, kYesNoKeys,
+                 kDigitKeys, kArrowKeys, kEnterKey, kEscapeKey, kBackspaceKey, kSpaceKey, kEveryKey);
+  });
 }

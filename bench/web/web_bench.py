@@ -9,7 +9,8 @@
   web_bench.py SITE title             ms from the first picture to the end of Vyx with ESC
                                       pressed every 100 ms: the title sequence's length
   web_bench.py SITE tap               ms from a tap on a page key (the touch event's own time)
-                                      to the frame that shows the changed picture, on an emulated
+                                      to the changed picture drawn onto the shown canvas (tap_)
+                                      and to the frame that shows it (tap_frame_), on an emulated
                                       phone in Vyx's menus: median and 99th percentile
   web_bench.py SITE tap-guess         the same for letter keys in a guess (the letter entry
                                       polls every 200 ms): median, 99th percentile and the most
@@ -20,8 +21,9 @@
                                       by bench/programs/resume_bench journal): a tournament
                                       stopped at its last word
 
-"The frame that shows it" is the end of the frame's drawing onto the shown canvas,
-whatever way the page draws. Each figure but weight takes --throttle: the CPU slowed 4x (a phone-class CPU); menu-cpu
+"Drawn" is the end of the drawing onto the shown canvas, whatever way the page draws;
+"the frame that shows it" is the end of the animation frame that drew it, or for a drawing
+made outside a frame, the start of the next one: what no page can make sooner. Each figure but weight takes --throttle: the CPU slowed 4x (a phone-class CPU); menu-cpu
 then counts the main thread's task time, as the throttler itself keeps a core busy.
 """
 import base64
@@ -54,39 +56,60 @@ THROTTLE = "--throttle" in sys.argv
 
 
 # In the page before its own scripts: the touch events' own times, the boxes of the
-# picture the page was given, and the end of each frame that drew onto the shown canvas.
+# picture the page was given, the end of each drawing onto the shown canvas, and the
+# frame that shows it: the end of the animation frame that drew it, or for a drawing
+# made outside one, the start of the next frame (whose commit carries the canvas).
 WATCH = """(() => {
-  const bench = window.vyxBench = { touchMs: null, boxes: [], frames: [], firstShownMs: null, draws: 0 };
+  const bench = window.vyxBench = { touchMs: null, boxes: [], draws: [], frames: [], firstShownMs: null };
   const keep = (list, item) => { list.push(item); if (list.length > 400) list.shift(); };
   addEventListener('touchstart', (event) => { bench.touchMs = event.timeStamp; }, { capture: true, passive: true });
+  const frame = window.requestAnimationFrame;
+  let inFrame = false, drewInFrame = false, framePending = false;
+  const shownInFrame = (time) => {
+    keep(bench.frames, time);
+    if (bench.firstShownMs === null) bench.firstShownMs = time;
+  };
+  const drew = () => {
+    keep(bench.draws, performance.now());
+    if (inFrame) drewInFrame = true;
+    else if (!framePending) {
+      framePending = true;
+      frame.call(window, () => { framePending = false; shownInFrame(performance.now()); });
+    }
+  };
   const put = CanvasRenderingContext2D.prototype.putImageData;
   CanvasRenderingContext2D.prototype.putImageData = function (...args) {
     put.apply(this, args);
-    if (this.canvas.id !== 'screen') keep(bench.boxes, [performance.now(), ...args.slice(3, 7)]);
+    if (this.canvas.id === 'screen') drew();
+    else keep(bench.boxes, [performance.now(), ...args.slice(3, 7)]);
   };
   const draw = CanvasRenderingContext2D.prototype.drawImage;
   CanvasRenderingContext2D.prototype.drawImage = function (...args) {
     draw.apply(this, args);
-    if (this.canvas.id === 'screen') ++bench.draws;
+    if (this.canvas.id === 'screen') drew();
   };
-  const frame = window.requestAnimationFrame;
   window.requestAnimationFrame = (callback) => frame.call(window, (time) => {
-    const draws = bench.draws;
-    callback(time);
-    if (bench.draws === draws) return;
-    keep(bench.frames, performance.now());
-    if (bench.firstShownMs === null) bench.firstShownMs = performance.now();
+    inFrame = true;
+    drewInFrame = false;
+    try {
+      callback(time);
+    } finally {
+      inFrame = false;
+    }
+    if (drewInFrame) shownInFrame(performance.now());
   });
 })()"""
 
-# The end of the first frame after the touch that shows a box of the picture within
-# [x0, y0, x1, y1], as ms after the touch; null while there is none.
+# After the touch: the end of the first drawing onto the shown canvas of a box of the
+# picture within [x0, y0, x1, y1], and the frame that shows it, as ms after the touch;
+# null while there is none.
 SHOWN_AFTER_TOUCH = """((area) => {
   const touch = vyxBench.touchMs;
   const box = vyxBench.boxes.find(([t, x, y, w, h]) => t >= touch && x < area[2] && x + w > area[0] &&
                                                      y < area[3] && y + h > area[1]);
-  const shown = box && vyxBench.frames.find((t) => t >= box[0]);
-  return shown === undefined ? null : shown - touch;
+  const drawn = box && vyxBench.draws.find((t) => t >= box[0]);
+  const shown = drawn && vyxBench.frames.find((t) => t >= drawn);
+  return shown === undefined ? null : [drawn - touch, shown - touch];
 })"""
 
 
@@ -193,7 +216,8 @@ def key_middles(page, codes):
 
 
 def tap_delays(page, places, taps, area=(0, 0, 640, 480), timeout=5):
-    """ms from each tap at places[i % len(places)] to the frame that shows its change in area."""
+    """ms from each tap at places[i % len(places)] to the drawing of its change in area onto
+    the shown canvas, and to the frame that shows it: two sorted lists."""
     delays = []
     phases = random.Random(1)
     for i in range(taps):
@@ -206,7 +230,7 @@ def tap_delays(page, places, taps, area=(0, 0, 640, 480), timeout=5):
             sys.exit("tap %d: no change shown" % i)
         delays.append(page.evaluate(found))
         time.sleep(0.3)  # the picture settles before the next tap
-    return sorted(delays)
+    return sorted(drawn for drawn, _ in delays), sorted(shown for _, shown in delays)
 
 
 def print_delays(name, delays):
@@ -230,7 +254,9 @@ def tap(site):
         open_main_menu(session)
         keys = key_middles(page, ("KeyB", "Escape"))
         # the settings menu and back to the main menu, each a new picture
-        print_delays("tap", tap_delays(page, [keys["KeyB"], keys["Escape"]], 40))
+        drawn, shown = tap_delays(page, [keys["KeyB"], keys["Escape"]], 40)
+        print_delays("tap", drawn)
+        print_delays("tap_frame", shown)
     finally:
         session.close()
 
@@ -266,7 +292,9 @@ def tap_guess(site):
         # first pair waits for the guess to take letters (the word's start still plays).
         strip = (240, 20, 420, 60)
         tap_delays(page, [keys["KeyE"], keys["Backspace"]], 2, strip, 30)
-        print_delays("tap_guess", tap_delays(page, [keys["KeyE"], keys["Backspace"]], 30, strip))
+        drawn, shown = tap_delays(page, [keys["KeyE"], keys["Backspace"]], 30, strip)
+        print_delays("tap_guess", drawn)
+        print_delays("tap_guess_frame", shown)
     finally:
         session.close()
 

@@ -1,7 +1,7 @@
 """The picture on phones, a tablet and desktops: the largest 4:3 area the page
-leaves it, on whole device pixels, shown as the canvas holds it; by whole steps
-every device pixel is its picture pixel, and scaled otherwise every picture row
-and column keeps device pixels of its own colours."""
+leaves it, on whole device pixels; the canvas holds it by whole steps, and the
+screen shows by whole steps every device pixel as its picture pixel, and scaled
+otherwise every picture row and column with device pixels of its own colours."""
 import unittest
 
 from phone_page import PhonePage
@@ -17,27 +17,33 @@ SCREENS = [
     (1280, 960, 1, False, True),  # whole steps: twice the picture
 ]
 
-# In the page: how the canvas stands against the stage and the screenshot, and
-# the picture pixels without a device pixel of their own colour.
+# In the page: how the canvas stands against the stage, what it holds, and what the
+# screen shows of it (the screenshot's device pixels over the canvas's area): picture
+# pixels without a device pixel of their own colour, device pixels unlike their picture.
 CHECK = """(async (shot) => {
   const fit = vyxPage.fit, canvas = document.getElementById('screen');
   const ratio = devicePixelRatio, rect = canvas.getBoundingClientRect();
   const stage = document.getElementById('stage').getBoundingClientRect();
-  const shown = canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height).data;
+  const held = canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height).data;
   const picture = vyxPage.picture.getContext('2d').getImageData(0, 0, 640, 480).data;
   const image = await createImageBitmap(await (await fetch('data:image/png;base64,' + shot)).blob());
   const copy = new OffscreenCanvas(image.width, image.height).getContext('2d');
   copy.drawImage(image, 0, 0);
-  const screen = copy.getImageData(fit.left, fit.top, canvas.width, canvas.height).data;
-  let unlikeShot = 0;
-  for (let i = 0; i < shown.length; i += 4)
-    if (shown[i] !== screen[i] || shown[i + 1] !== screen[i + 1] || shown[i + 2] !== screen[i + 2]) ++unlikeShot;
-  const step = canvas.width / 640;
+  const shown = copy.getImageData(fit.left, fit.top, fit.width, fit.height).data;
+  // The canvas holds the picture by whole steps, each pixel a square of its own colour.
+  let unlikeHeld = 0;
+  const scale = canvas.width / 640;
+  for (let v = 0; v < canvas.height; ++v)
+    for (let u = 0; u < canvas.width; ++u) {
+      const i = (v * canvas.width + u) * 4, j = (Math.floor(v / scale) * 640 + Math.floor(u / scale)) * 4;
+      if (held[i] !== picture[j] || held[i + 1] !== picture[j + 1] || held[i + 2] !== picture[j + 2]) ++unlikeHeld;
+    }
+  const step = fit.width / 640;
   const same = (i, j) => shown[i] === picture[j] && shown[i + 1] === picture[j + 1] && shown[i + 2] === picture[j + 2];
   // A device pixel scaled smoothly lies within the colours of the picture pixels it covers.
   let unlikePicture = 0, withoutOwn = 0, outside = 0;
   const within = (u, v) => {
-    const i = (v * canvas.width + u) * 4;
+    const i = (v * fit.width + u) * 4;
     const x0 = Math.max(0, Math.floor(u / step - 0.5)), x1 = Math.min(639, Math.floor((u + 1) / step + 0.5));
     const y0 = Math.max(0, Math.floor(v / step - 0.5)), y1 = Math.min(479, Math.floor((v + 1) / step + 0.5));
     for (let c = 0; c < 3; ++c) {
@@ -58,41 +64,33 @@ CHECK = """(async (shot) => {
       let own = false;
       for (let v = Math.floor(y * step); v < Math.ceil((y + 1) * step) && !own; ++v)
         for (let u = Math.floor(x * step); u < Math.ceil((x + 1) * step) && !own; ++u)
-          own = same((v * canvas.width + u) * 4, j);
+          own = same((v * fit.width + u) * 4, j);
       if (!own) ++withoutOwn;
     }
-  for (let v = 0; v < canvas.height; ++v)
-    for (let u = 0; u < canvas.width; ++u) {
+  for (let v = 0; v < fit.height; ++v)
+    for (let u = 0; u < fit.width; ++u) {
       if (fit.smooth) {
         if (!within(u, v)) ++outside;
-      } else if (!same((v * canvas.width + u) * 4, (Math.floor(v / step) * 640 + Math.floor(u / step)) * 4)) {
+      } else if (!same((v * fit.width + u) * 4, (Math.floor(v / step) * 640 + Math.floor(u / step)) * 4)) {
         ++unlikePicture;
       }
     }
   return {fit, css: [rect.left * ratio, rect.top * ratio, rect.width * ratio, rect.height * ratio],
           room: [Math.floor(stage.right * ratio) - Math.ceil(stage.left * ratio),
                  Math.floor(stage.bottom * ratio) - Math.ceil(stage.top * ratio)],
-          size: [canvas.width, canvas.height], unlikeShot, unlikePicture, withoutOwn, outside};
+          size: [fit.width, fit.height], held: [canvas.width, canvas.height], unlikeHeld, unlikePicture, withoutOwn,
+          outside};
 })"""
 
 
-# The canvas's pixels unlike the whole picture drawn afresh at the canvas's size, by
-# whole steps or enlarged and reduced smoothly.
+# The canvas's pixels unlike the whole picture drawn afresh by its whole steps.
 UNLIKE_WHOLE_DRAWING = """(() => {
-  const fit = vyxPage.fit, canvas = document.getElementById('screen');
-  const fresh = new OffscreenCanvas(fit.width, fit.height).getContext('2d', { alpha: false });
-  let source = vyxPage.picture;
-  if (fit.smooth) {
-    const e = Math.ceil(fit.step), enlarged = new OffscreenCanvas(640 * e, 480 * e).getContext('2d', { alpha: false });
-    enlarged.imageSmoothingEnabled = false;
-    enlarged.drawImage(source, 0, 0, 640 * e, 480 * e);
-    source = enlarged.canvas;
-  }
-  fresh.imageSmoothingEnabled = fit.smooth;
-  fresh.imageSmoothingQuality = 'low';
-  fresh.drawImage(source, 0, 0, fit.width, fit.height);
-  const want = fresh.getImageData(0, 0, fit.width, fit.height).data;
-  const got = canvas.getContext('2d').getImageData(0, 0, fit.width, fit.height).data;
+  const canvas = document.getElementById('screen');
+  const fresh = new OffscreenCanvas(canvas.width, canvas.height).getContext('2d', { alpha: false });
+  fresh.imageSmoothingEnabled = false;
+  fresh.drawImage(vyxPage.picture, 0, 0, canvas.width, canvas.height);
+  const want = fresh.getImageData(0, 0, canvas.width, canvas.height).data;
+  const got = canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height).data;
   let unlike = 0;
   for (let i = 0; i < got.length; i += 4)
     if (got[i] !== want[i] || got[i + 1] !== want[i + 1] || got[i + 2] !== want[i + 2]) ++unlike;
@@ -124,7 +122,10 @@ class PictureFit(SharedBrowserTest):
                 self.assertLessEqual(abs(size[0] * 3 - size[1] * 4), 4, found)
                 for got, want in zip(found["css"], (fit["left"], fit["top"], *size)):
                     self.assertAlmostEqual(got, want, delta=0.01, msg=found)
-                self.assertEqual(found["unlikeShot"], 0, "the screen does not show the canvas as it is")
+                # Where the area is not a whole step, the canvas is enlarged past it by whole steps.
+                want_held = 640 if not fit["smooth"] else 640 * max(1, -(-size[0] // 640))
+                self.assertEqual(found["held"], [want_held, want_held * 3 // 4], found)
+                self.assertEqual(found["unlikeHeld"], 0, found)
                 self.assertEqual(found["unlikePicture"], 0, found)
                 self.assertEqual(found["outside"], 0, found)
                 if fit["step"] >= 2:  # then each picture pixel keeps a device pixel of its own
@@ -134,9 +135,9 @@ class PictureFit(SharedBrowserTest):
                     self.assertEqual(fit["smooth"], height % 480 != 0)
                     self.page.evaluate("document.exitFullscreen()")
 
-    def test_each_frame_draws_what_a_whole_drawing_draws(self):
-        # A frame draws only the boxes that changed: after menus came and went, the
-        # canvas holds what the whole picture drawn afresh at its size gives.
+    def test_each_change_draws_what_a_whole_drawing_draws(self):
+        # Each change draws only its box: after menus came and went, the canvas holds
+        # what the whole picture drawn afresh by its whole steps gives.
         for width, height, scale in ((390, 844, 3), (1280, 1024, 1)):  # smooth, whole steps
             with self.subTest(screen=(width, height, scale)):
                 self.page.send("Emulation.setDeviceMetricsOverride",
@@ -149,11 +150,11 @@ class PictureFit(SharedBrowserTest):
                     self.page.press(key)
                     if picture:
                         self.expect_picture(picture)
-                    self.assertTrue(self.page.wait_for("vyxPage.drawnMs !== %r" % drawn), "no new frame after " + key)
+                    self.assertTrue(self.page.wait_for("vyxPage.drawnMs !== %r" % drawn), "nothing drawn after " + key)
                 self.page.evaluate("new Promise((done) => requestAnimationFrame(() => requestAnimationFrame(done)))")
                 self.assertEqual(self.page.evaluate("vyxPage.fit.smooth"), scale > 1)
                 self.assertEqual(self.page.evaluate(UNLIKE_WHOLE_DRAWING), 0,
-                                 "a frame drawn in parts differs from the whole picture drawn afresh")
+                                 "a picture drawn in parts differs from the whole picture drawn afresh")
 
     def test_the_picture_shrinks_when_the_bar_grows(self):
         self.page.send("Emulation.setDeviceMetricsOverride",

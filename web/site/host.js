@@ -2,7 +2,7 @@
 // of it with the running program's side of the page (its host), and what the page
 // says when a run ends.
 import { page, statusLine, showMessage } from "./page_state.js";
-import { canvas, freeEnlargement, presentPicture, toggleFullscreen } from "./picture.js";
+import { canvas, presentPicture, toggleFullscreen } from "./picture.js";
 import { dataFiles } from "./game_files.js";
 import { keepSiteForOffline } from "./offline.js";
 
@@ -232,7 +232,6 @@ const kExitMeanings = {
 
 function programEnded(name, code, lastWords) {
   tellFollowers("ended");
-  freeEnlargement();  // the last picture stays on the canvas
   page.endedMs = performance.now();
   page.state = "ended";
   page.exitCode = code;

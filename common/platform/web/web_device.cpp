@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <cstring>
 #include <string>
 
 #include "page_events.h"
@@ -103,6 +104,7 @@ WebDevice::WebDevice() : rgba_(kPictureWidth * kPictureHeight) {
     const uint32_t rgb = kPalette[i];
     colours_[i] = 0xFF000000u | (rgb & 0xFF) << 16 | (rgb & 0xFF00) | (rgb >> 16 & 0xFF);
   }
+  for (int i = 0; i < 256; ++i) colourPairs_[i] = colours_[i & 15] | uint64_t{colours_[i >> 4]} << 32;
 }
 
 int64_t WebDevice::NowMs() { return static_cast<int64_t>(emscripten_get_now()); }
@@ -183,32 +185,43 @@ bool WebDevice::TakeEvents() {
 }
 
 void WebDevice::PresentIfChanged() {
+  // The pointer follows with the picture: hidden for a drawing and shown again
+  // after it, it costs the page no change of style.
+  if (pointerVisible_ != shownPointerVisible_) {
+    vyx_web_set_cursor(pointerVisible_ ? 1 : 0);
+    shownPointerVisible_ = pointerVisible_;
+  }
   constexpr ScreenArea kWholePicture{0, 0, kPictureWidth, kPictureHeight};
   const bool whole = !shownAny_ || graphics_ != shownGraphics_;
   ScreenArea changed = kWholePicture;
+  // The picture row y as palette indexes, or null for the text screen's black bands.
+  const auto rowOf = [this](int y) -> const uint8_t* {
+    if (graphics_) return Frame().pixels[y];
+    const int row = y - picture::kTextTop;
+    return row < 0 || row >= kTextPixelHeight ? nullptr : textPicture_.Row(row);
+  };
   if (graphics_) {
     if (!whole) changed = Frame().changed;
-    if (changed.Empty()) return;
-    for (int y = changed.y0; y < changed.y1; ++y) {
-      uint32_t* out = &rgba_[static_cast<size_t>(y) * kPictureWidth];
-      for (int x = changed.x0; x < changed.x1; ++x) out[x] = colours_[Frame().pixels[y][x] & 15];
-    }
   } else {
     // Only what differs from the shown text screen goes to the page; the bands
     // above and below stay black.
     const ScreenArea text = textPicture_.Compose(Text(), picture::kTextTop, whole);
     if (!whole) changed = text;
-    if (changed.Empty()) return;
-    for (int y = changed.y0; y < changed.y1; ++y) {
-      uint32_t* out = &rgba_[static_cast<size_t>(y) * kPictureWidth];
-      const int row = y - picture::kTextTop;
-      if (row < 0 || row >= kTextPixelHeight) {
-        std::fill(out + changed.x0, out + changed.x1, colours_[0]);
-        continue;
-      }
-      const uint8_t* in = textPicture_.Row(row);
-      for (int x = changed.x0; x < changed.x1; ++x) out[x] = colours_[in[x] & 15];
+  }
+  if (changed.Empty()) return;
+  for (int y = changed.y0; y < changed.y1; ++y) {
+    uint32_t* out = &rgba_[static_cast<size_t>(y) * kPictureWidth];
+    const uint8_t* in = rowOf(y);
+    if (!in) {
+      std::fill(out + changed.x0, out + changed.x1, colours_[0]);
+      continue;
     }
+    int x = changed.x0;
+    for (; x + 1 < changed.x1; x += 2) {
+      const uint64_t pair = colourPairs_[(in[x] & 15) | (in[x + 1] & 15) << 4];
+      std::memcpy(&out[x], &pair, sizeof pair);
+    }
+    if (x < changed.x1) out[x] = colours_[in[x] & 15];
   }
   vyx_web_present(reinterpret_cast<const uint8_t*>(rgba_.data()), changed.x0, changed.y0, changed.x1 - changed.x0,
                   changed.y1 - changed.y0);
@@ -218,7 +231,7 @@ void WebDevice::PresentIfChanged() {
   if (!graphics_) textPicture_.MarkShown();
 }
 
-void WebDevice::SetPointerVisible(bool visible) { vyx_web_set_cursor(visible); }
+void WebDevice::SetPointerVisible(bool visible) { pointerVisible_ = visible; }
 
 void WebDevice::MovePointer(int x, int y) { pointer_ = picture::PictureFromVirtual({x, y}, graphics_); }
 

@@ -47,6 +47,9 @@ class WebDevice : public Device {
   bool graphics_ = false;
   bool shownGraphics_ = false;
   bool shownAny_ = false;
+  // The pointer's visibility as the program set it, and as the page shows it (it
+  // starts each run shown).
+  bool pointerVisible_ = true, shownPointerVisible_ = true;
   int64_t lastYieldMs_ = 0;
   // The pointer in picture pixels, and the buttons as the page last reported them.
   picture::Point pointer_{picture::kPictureWidth / 2, picture::kPictureHeight / 2};
@@ -60,6 +63,8 @@ class WebDevice : public Device {
   // browser task), and its wait too ends at once on input, a tap or the page's hiding.
   IdleWaits idleWaits_{250};
   uint32_t colours_[16];
+  // Two pixels' colours at once, by their indexes a | b << 4: half the lookups.
+  uint64_t colourPairs_[256];
   std::vector<uint32_t> rgba_;
   TextScreenPicture textPicture_;
 };

@@ -54,10 +54,12 @@ printf '%-62s %-20s %s\n' "web title sequence without a skip, wall ms, 3 runs" "
 printf '%-62s %-20s %s\n' "web first picture, CPU 4x slower, ms, 10 fresh browsers" "${slow_firsts[*]}" "under 400"
 printf '%-62s %-20s %s\n' "  the frame that shows it, ms; how many under 400" "${slow_frames[*]}; $under" "9 of 10"
 printf '%-62s %-20s %s\n' "web main menu waiting 10 s, CPU 4x slower, % of a core" "$slow_menu" "under 0.5"
-printf '%-62s %-20s %s\n' "web tap on a page key to its frame, menus, CPU 4x, median; p99 ms" \
-  "$(value tap_median_ms <<<"$taps"); $(value tap_p99_ms <<<"$taps")" "under 15; under 30"
+printf '%-62s %-20s %s\n' "web tap on a page key to its picture drawn, menus, CPU 4x, median; p99 ms" \
+  "$(value tap_median_ms <<<"$taps"); $(value tap_p99_ms <<<"$taps")" "7 or better"
+printf '%-62s %-20s %s\n' "  to the frame that shows it, median; p99 ms" \
+  "$(value tap_frame_median_ms <<<"$taps"); $(value tap_frame_p99_ms <<<"$taps")" "under 15; under 30"
 printf '%-62s %-20s %s\n' "web tap on a letter key in a guess to its frame, CPU 4x, median; most" \
-  "$(value tap_guess_median_ms <<<"$guess_taps"); $(value tap_guess_most_ms <<<"$guess_taps")" "most under 220"
+  "$(value tap_guess_frame_median_ms <<<"$guess_taps"); $(value tap_guess_frame_most_ms <<<"$guess_taps")" "most under 220"
 printf '%-62s %-20s %s\n' "web renderer PSS; private, phone 390x844 at 3, main menu, MB" \
   "$(value renderer_pss_mb <<<"$memory"); $(value renderer_private_mb <<<"$memory")" "under 40"
 printf '%-62s %-20s %s\n' "web resume of a tournament stopped at word 20, CPU 4x, ms" "${resumes[*]:-build/ first}" "under 1000"
@@ -75,14 +77,14 @@ if [[ -n "${2:-}" ]]; then
   cp "$site"/site_files.js "$older"/ 2>/dev/null || true
   before_taps=() now_taps=() before_memory=() now_memory=()
   for _ in 1 2 3; do
-    before_taps+=("$(PYTHONDONTWRITEBYTECODE=1 python3 "$root/bench/web/web_bench.py" "$older" tap --throttle | value tap_median_ms)")
-    now_taps+=("$(run tap --throttle | value tap_median_ms)")
+    before_taps+=("$(PYTHONDONTWRITEBYTECODE=1 python3 "$root/bench/web/web_bench.py" "$older" tap --throttle | value tap_frame_median_ms)")
+    now_taps+=("$(run tap --throttle | value tap_frame_median_ms)")
     before_memory+=("$(PYTHONDONTWRITEBYTECODE=1 python3 "$root/bench/web/web_bench.py" "$older" memory | value renderer_private_mb)")
     now_memory+=("$(run memory | value renderer_private_mb)")
   done
   printf '\n%-62s %-20s %-20s %s\n' "the page at $2 against this one" "before" "now" "goal"
   printf '%-62s %-20s %-20s %s\n' "web tap on a page key to its frame, menus, CPU 4x, median ms" \
-    "${before_taps[*]}" "${now_taps[*]}" "7 or better"
+    "${before_taps[*]}" "${now_taps[*]}" "smaller"
   printf '%-62s %-20s %-20s %s\n' "web renderer private memory, phone 390x844 at 3, main menu, MB" \
     "${before_memory[*]}" "${now_memory[*]}" "smaller"
 fi

@@ -124,8 +124,12 @@ followRuns({
 });
 
 const kMarks = ["absent", "misplaced", "exact"];
-// The letter keys carry `marks` (upper-case letter: "exact", "misplaced" or "absent").
+let shownMarks = new Map();
+// The letter keys carry `marks` (upper-case letter: "exact", "misplaced" or "absent");
+// marks they already carry (the main menu's none, told at every key) change no key.
 export function markLetterKeys(marks) {
+  if (marks.size === shownMarks.size && [...marks].every(([letter, mark]) => shownMarks.get(letter) === mark)) return;
+  shownMarks = new Map(marks);
   for (const button of keys.querySelectorAll("button[data-letter]")) {
     const mark = marks.get(button.dataset.letter.toUpperCase());
     for (const kind of kMarks) button.classList.toggle(kind, mark === kind);

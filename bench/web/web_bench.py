@@ -14,8 +14,9 @@
                                       phone in Vyx's menus: median and 99th percentile
   web_bench.py SITE tap-guess         the same for letter keys in a guess (the letter entry
                                       polls every 200 ms): median, 99th percentile and the most
-  web_bench.py SITE memory            MB of the page's renderer's proportional set size (PSS) and
-                                      of its private memory, on an emulated phone in Vyx's main menu
+  web_bench.py SITE memory            MB of the page's renderer's proportional set size (PSS), of
+                                      its private memory and of what of that it wrote (the page's
+                                      own data), on an emulated phone in Vyx's main menu
   web_bench.py SITE resume FOLDER     ms from the tap on "Wznów turniej" to the resumed word's
                                       picture, for the journal and SETUP.GRA in FOLDER (made
                                       by bench/programs/resume_bench journal): a tournament
@@ -321,20 +322,23 @@ def page_renderer(session):
 
 
 def rollup_kib(pid):
-    """The process's Pss, and its private memory (what no other process shares: the
-    browser's code pages, which PSS splits among every chromium running, are not in it)."""
+    """The process's Pss; its private memory (what no other process shares); and of that
+    what it wrote: the page's own data (heaps, canvases, the programs' memory), which
+    unlike the other two does not count chromium's code pages, whose share in a process
+    moves with how many other chromium processes touch them."""
     with open(f"/proc/{pid}/smaps_rollup") as rollup:
         fields = {line.split(":")[0]: int(line.split()[1]) for line in rollup if line.endswith("kB\n")}
-    return fields["Pss"], fields["Private_Clean"] + fields["Private_Dirty"]
+    return fields["Pss"], fields["Private_Clean"] + fields["Private_Dirty"], fields["Private_Dirty"]
 
 
 def memory(site):
     session = Session(site)
     try:
         open_main_menu(session)
-        pss, private = rollup_kib(page_renderer(session))
+        pss, private, written = rollup_kib(page_renderer(session))
         print(f"renderer_pss_mb {pss / 1024:.1f}")
         print(f"renderer_private_mb {private / 1024:.1f}")
+        print(f"renderer_written_mb {written / 1024:.1f}")
     finally:
         session.close()
 

@@ -60,8 +60,8 @@ printf '%-62s %-20s %s\n' "  to the frame that shows it, median; p99 ms" \
   "$(value tap_frame_median_ms <<<"$taps"); $(value tap_frame_p99_ms <<<"$taps")" "under 15; under 30"
 printf '%-62s %-20s %s\n' "web tap on a letter key in a guess to its frame, CPU 4x, median; most" \
   "$(value tap_guess_frame_median_ms <<<"$guess_taps"); $(value tap_guess_frame_most_ms <<<"$guess_taps")" "most under 220"
-printf '%-62s %-20s %s\n' "web renderer PSS; private, phone 390x844 at 3, main menu, MB" \
-  "$(value renderer_pss_mb <<<"$memory"); $(value renderer_private_mb <<<"$memory")" "under 40"
+printf '%-62s %-20s %s\n' "web renderer PSS; private; written, phone 390x844 at 3, menu, MB" \
+  "$(value renderer_pss_mb <<<"$memory"); $(value renderer_private_mb <<<"$memory"); $(value renderer_written_mb <<<"$memory")" "PSS under 40"
 printf '%-62s %-20s %s\n' "web resume of a tournament stopped at word 20, CPU 4x, ms" "${resumes[*]:-build/ first}" "under 1000"
 
 # The page as it was at the commit beside this one: each figure taken in turn, 3 times.
@@ -79,12 +79,12 @@ if [[ -n "${2:-}" ]]; then
   for _ in 1 2 3; do
     before_taps+=("$(PYTHONDONTWRITEBYTECODE=1 python3 "$root/bench/web/web_bench.py" "$older" tap --throttle | value tap_frame_median_ms)")
     now_taps+=("$(run tap --throttle | value tap_frame_median_ms)")
-    before_memory+=("$(PYTHONDONTWRITEBYTECODE=1 python3 "$root/bench/web/web_bench.py" "$older" memory | value renderer_private_mb)")
-    now_memory+=("$(run memory | value renderer_private_mb)")
+    before_memory+=("$(PYTHONDONTWRITEBYTECODE=1 python3 "$root/bench/web/web_bench.py" "$older" memory | value renderer_written_mb)")
+    now_memory+=("$(run memory | value renderer_written_mb)")
   done
   printf '\n%-62s %-20s %-20s %s\n' "the page at $2 against this one" "before" "now" "goal"
   printf '%-62s %-20s %-20s %s\n' "web tap on a page key to its frame, menus, CPU 4x, median ms" \
     "${before_taps[*]}" "${now_taps[*]}" "smaller"
-  printf '%-62s %-20s %-20s %s\n' "web renderer private memory, phone 390x844 at 3, main menu, MB" \
+  printf '%-62s %-20s %-20s %s\n' "web renderer memory written, phone 390x844 at 3, main menu, MB" \
     "${before_memory[*]}" "${now_memory[*]}" "smaller"
 fi

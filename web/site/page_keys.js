@@ -82,6 +82,9 @@ keys.addEventListener("pointerdown", (event) => {
   pushKey(button.dataset.code, button.dataset.key);
   if (shifted && button.dataset.letter) setShifted(false);
 });
+// A finger on the keys makes no tap or press gestures: the key acted at pointerdown,
+// and the gesture's own hit test would only delay the frame that shows it.
+keys.addEventListener("touchstart", (event) => event.preventDefault(), { passive: false });
 // A key reached without a pointer (a screen reader, the keyboard's Enter on it).
 keys.addEventListener("click", (event) => {
   if (event.detail !== 0) return;

@@ -44,11 +44,12 @@ from web_page import settings_record  # noqa: E402
 
 def weight(site):
     plain = packed = 0
-    for name in sorted(os.listdir(site)):
-        with open(os.path.join(site, name), "rb") as f:
-            data = f.read()
-        plain += len(data)
-        packed += len(gzip.compress(data, 9))
+    for folder, _, names in os.walk(site):
+        for name in sorted(names):
+            with open(os.path.join(folder, name), "rb") as f:
+                data = f.read()
+            plain += len(data)
+            packed += len(gzip.compress(data, 9))
     print(f"site_bytes {plain}")
     print(f"site_gzip_bytes {packed}")
 

@@ -71,8 +71,9 @@ if [[ -n "${2:-}" ]]; then
   cp -r "$site"/. "$older"/
   rm -f "$older"/*.js "$older"/*.css "$older"/index.html
   cp "$site"/programs.js "$site"/data_files.js "$site"/settings_record.js "$older"/
-  for file in $(git -C "$root" ls-tree --name-only "$2" web/site/); do
-    git -C "$root" show "$2:$file" >"$older/$(basename "$file")"
+  for file in $(git -C "$root" ls-tree -r --name-only "$2" web/site/); do
+    mkdir -p "$(dirname "$older/${file#web/site/}")"
+    git -C "$root" show "$2:$file" >"$older/${file#web/site/}"
   done
   cp "$site"/site_files.js "$older"/ 2>/dev/null || true
   before_taps=() now_taps=() before_memory=() now_memory=()

@@ -69,13 +69,12 @@ if [[ -n "${2:-}" ]]; then
   older="$(mktemp -d)"
   trap 'rm -rf "$journal" "$older"' EXIT
   cp -r "$site"/. "$older"/
-  rm -f "$older"/*.js "$older"/*.css "$older"/index.html
-  cp "$site"/programs.js "$site"/data_files.js "$site"/settings_record.js "$older"/
+  # The page's own files from the commit; what the build writes stays this site's.
+  for file in $(git -C "$root" ls-tree -r --name-only HEAD web/site/); do rm -f "$older/${file#web/site/}"; done
   for file in $(git -C "$root" ls-tree -r --name-only "$2" web/site/); do
     mkdir -p "$(dirname "$older/${file#web/site/}")"
     git -C "$root" show "$2:$file" >"$older/${file#web/site/}"
   done
-  cp "$site"/site_files.js "$older"/ 2>/dev/null || true
   before_taps=() now_taps=() before_memory=() now_memory=()
   for _ in 1 2 3; do
     before_taps+=("$(PYTHONDONTWRITEBYTECODE=1 python3 "$root/bench/web/web_bench.py" "$older" tap --throttle | value tap_frame_median_ms)")

@@ -75,16 +75,21 @@ if [[ -n "${2:-}" ]]; then
     mkdir -p "$(dirname "$older/${file#web/site/}")"
     git -C "$root" show "$2:$file" >"$older/${file#web/site/}"
   done
-  before_taps=() now_taps=() before_memory=() now_memory=()
+  older_run() { PYTHONDONTWRITEBYTECODE=1 python3 "$root/bench/web/web_bench.py" "$older" "$@"; }
+  before_drawn=() now_drawn=() before_frames=() now_frames=() before_memory=() now_memory=()
   for _ in 1 2 3; do
-    before_taps+=("$(PYTHONDONTWRITEBYTECODE=1 python3 "$root/bench/web/web_bench.py" "$older" tap --throttle | value tap_frame_median_ms)")
-    now_taps+=("$(run tap --throttle | value tap_frame_median_ms)")
-    before_memory+=("$(PYTHONDONTWRITEBYTECODE=1 python3 "$root/bench/web/web_bench.py" "$older" memory | value renderer_written_mb)")
+    taps="$(older_run tap --throttle)"
+    before_drawn+=("$(value tap_median_ms <<<"$taps")") before_frames+=("$(value tap_frame_median_ms <<<"$taps")")
+    taps="$(run tap --throttle)"
+    now_drawn+=("$(value tap_median_ms <<<"$taps")") now_frames+=("$(value tap_frame_median_ms <<<"$taps")")
+    before_memory+=("$(older_run memory | value renderer_written_mb)")
     now_memory+=("$(run memory | value renderer_written_mb)")
   done
   printf '\n%-62s %-20s %-20s %s\n' "the page at $2 against this one" "before" "now" "goal"
+  printf '%-62s %-20s %-20s %s\n' "web tap on a page key to its picture drawn, menus, CPU 4x, median ms" \
+    "${before_drawn[*]}" "${now_drawn[*]}" "7 or better"
   printf '%-62s %-20s %-20s %s\n' "web tap on a page key to its frame, menus, CPU 4x, median ms" \
-    "${before_taps[*]}" "${now_taps[*]}" "smaller"
+    "${before_frames[*]}" "${now_frames[*]}" "smaller"
   printf '%-62s %-20s %-20s %s\n' "web renderer memory written, phone 390x844 at 3, main menu, MB" \
     "${before_memory[*]}" "${now_memory[*]}" "smaller"
 fi

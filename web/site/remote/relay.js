@@ -3,7 +3,6 @@
 // keeps nothing: each device keeps what it sent and sends it again from where the
 // other asks (after a relay restart or a dropped network), and takes each sender's
 // messages only in their order, once.
-import { connect } from "./nats.js";
 import { hex, open, seal } from "./crypto.js";
 
 // A gap is asked to be filled again this often while it lasts.
@@ -28,6 +27,8 @@ export class Channel {
   subject(player) { return "vyx." + this.roomHex + "." + player; }
 
   async start() {
+    // The relay's client, a large module, loads as a room first connects, not with every page.
+    const { connect } = await import("./nats.js");
     this.nc = await connect({ servers: this.url, reconnect: true, maxReconnectAttempts: -1, reconnectTimeWait: 500,
                               waitOnFirstConnect: true, pingInterval: 5000, noRandomize: true });
     this.connected = true;

@@ -81,8 +81,31 @@ function tell(what, detail) {
   if (page.state === "joining") startProgram("Vyx");
 }
 
-// The QR code of the link (Debian's qrcode-generator), drawn into a canvas.
-function drawQr(text) {
+// Debian's qrcode-generator, a classic script: loaded as the first room is made, not
+// with every page.
+let qrcodeScript = null;
+function loadQrcode() {
+  qrcodeScript ??= new Promise((resolve, reject) => {
+    const script = document.createElement("script");
+    script.src = "remote/qrcode.js";
+    script.onload = resolve;
+    script.onerror = () => {
+      qrcodeScript = null;
+      reject(new Error("remote/qrcode.js"));
+    };
+    document.head.append(script);
+  });
+  return qrcodeScript;
+}
+
+// The QR code of the link, drawn into a canvas; without the script the link and its
+// buttons still serve.
+async function drawQr(text) {
+  try {
+    await loadQrcode();
+  } catch (error) {
+    return;
+  }
   const code = qrcode(0, "M");
   code.addData(text);
   code.make();

@@ -62,6 +62,8 @@ printf '%-62s %-20s %s\n' "web tap on a letter key in a guess to its frame, CPU 
   "$(value tap_guess_frame_median_ms <<<"$guess_taps"); $(value tap_guess_frame_most_ms <<<"$guess_taps")" "most under 220"
 printf '%-62s %-20s %s\n' "web renderer PSS; private; written, phone 390x844 at 3, menu, MB" \
   "$(value renderer_pss_mb <<<"$memory"); $(value renderer_private_mb <<<"$memory"); $(value renderer_written_mb <<<"$memory")" "PSS under 40"
+printf '%-62s %-20s %s\n' "  a minute later, the service worker stopped, MB" \
+  "$(value renderer_pss_later_mb <<<"$memory"); $(value renderer_private_later_mb <<<"$memory"); $(value renderer_written_later_mb <<<"$memory")" "PSS under 40"
 printf '%-62s %-20s %s\n' "web resume of a tournament stopped at word 20, CPU 4x, ms" "${resumes[*]:-build/ first}" "under 1000"
 
 # The page as it was at the commit beside this one: each figure taken in turn, 3 times.
@@ -76,14 +78,16 @@ if [[ -n "${2:-}" ]]; then
     git -C "$root" show "$2:$file" >"$older/${file#web/site/}"
   done
   older_run() { PYTHONDONTWRITEBYTECODE=1 python3 "$root/bench/web/web_bench.py" "$older" "$@"; }
-  before_drawn=() now_drawn=() before_frames=() now_frames=() before_memory=() now_memory=()
+  before_drawn=() now_drawn=() before_frames=() now_frames=() before_memory=() now_memory=() before_later=() now_later=()
   for _ in 1 2 3; do
     taps="$(older_run tap --throttle)"
     before_drawn+=("$(value tap_median_ms <<<"$taps")") before_frames+=("$(value tap_frame_median_ms <<<"$taps")")
     taps="$(run tap --throttle)"
     now_drawn+=("$(value tap_median_ms <<<"$taps")") now_frames+=("$(value tap_frame_median_ms <<<"$taps")")
-    before_memory+=("$(older_run memory | value renderer_written_mb)")
-    now_memory+=("$(run memory | value renderer_written_mb)")
+    memory="$(older_run memory)"
+    before_memory+=("$(value renderer_written_mb <<<"$memory")") before_later+=("$(value renderer_written_later_mb <<<"$memory")")
+    memory="$(run memory)"
+    now_memory+=("$(value renderer_written_mb <<<"$memory")") now_later+=("$(value renderer_written_later_mb <<<"$memory")")
   done
   printf '\n%-62s %-20s %-20s %s\n' "the page at $2 against this one" "before" "now" "goal"
   printf '%-62s %-20s %-20s %s\n' "web tap on a page key to its picture drawn, menus, CPU 4x, median ms" \
@@ -92,4 +96,5 @@ if [[ -n "${2:-}" ]]; then
     "${before_frames[*]}" "${now_frames[*]}" "smaller"
   printf '%-62s %-20s %-20s %s\n' "web renderer memory written, phone 390x844 at 3, main menu, MB" \
     "${before_memory[*]}" "${now_memory[*]}" "smaller"
+  printf '%-62s %-20s %-20s %s\n' "  a minute later, MB" "${before_later[*]}" "${now_later[*]}" "smaller"
 fi

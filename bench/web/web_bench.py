@@ -16,7 +16,9 @@
                                       polls every 200 ms): median, 99th percentile and the most
   web_bench.py SITE memory            MB of the page's renderer's proportional set size (PSS), of
                                       its private memory and of what of that it wrote (the page's
-                                      own data), on an emulated phone in Vyx's main menu
+                                      own data), on an emulated phone in Vyx's main menu: as it
+                                      starts, and a minute later (_later_: the service worker,
+                                      which stores the site for offline play, stopped)
   web_bench.py SITE resume FOLDER     ms from the tap on "Wznów turniej" to the resumed word's
                                       picture, for the journal and SETUP.GRA in FOLDER (made
                                       by bench/programs/resume_bench journal): a tournament
@@ -126,7 +128,8 @@ class Session:
 
     def open(self):
         self.page.navigate(self.server.url)
-        self.page.wait_for("vyxPage.firstPictureMs !== null")
+        if not self.page.wait_for("vyxPage.firstPictureMs !== null", 60):
+            sys.exit("the page showed no picture")
 
     def close(self):
         self.browser.close()
@@ -333,13 +336,20 @@ def rollup_kib(pid):
 
 
 def memory(site):
+    """In the main menu as the page has just started (its service worker is storing the
+    site for offline play, in the page's own renderer), then a minute on: the service
+    worker stopped, as it is through a game."""
     session = Session(site)
     try:
         open_main_menu(session)
-        pss, private, written = rollup_kib(page_renderer(session))
-        print(f"renderer_pss_mb {pss / 1024:.1f}")
-        print(f"renderer_private_mb {private / 1024:.1f}")
-        print(f"renderer_written_mb {written / 1024:.1f}")
+        renderer = page_renderer(session)
+        for suffix in ("", "_later"):
+            if suffix:
+                time.sleep(60)
+            pss, private, written = rollup_kib(renderer)
+            print(f"renderer_pss{suffix}_mb {pss / 1024:.1f}")
+            print(f"renderer_private{suffix}_mb {private / 1024:.1f}")
+            print(f"renderer_written{suffix}_mb {written / 1024:.1f}")
     finally:
         session.close()
 

@@ -323,6 +323,28 @@ class RemoteRoom(RemoteTest):
         self.assertEqual(host.remote("r.room.player()"), 0, "no tournament with the second device")
         guest.wait_until_running("Vyx")  # it plays alone
 
+    def test_a_first_device_reloaded_before_anyone_joined_still_waits_with_its_link(self):
+        host, guest = self.device("host"), self.device("guest")
+        host.prepare(self.relay.url)
+        guest.prepare(self.relay.url, GUEST_RECORD)
+        host.start_by_tap("Vyx")
+        host.tap_key("Enter")
+        host.expect_picture("main-menu")
+        link = host.make_room()
+        self.assertEqual(host.page.evaluate("location.hash"), "#pokoj=" + link.split("#pokoj=")[1])
+        host.page.reload()
+        host.wait_remote("waiting")
+        self.assertEqual(host.page.evaluate("document.getElementById('remote-address').value"), link)
+        host.wait_until_running("Vyx")
+        # Still the room's first device: the second joins it and follows its tournament.
+        guest.join(link)
+        host.wait_remote("joined")
+        guest.wait_remote("joined")
+        host.tap_key("Enter")
+        host.expect_picture("main-menu")
+        host.tap_key("KeyA", "a")
+        guest.wait_remote("started")
+
     def test_the_quit_question_answered_on_turn_ends_the_tournament_on_both(self):
         host, guest = self.room_of_two()
         for device in (host, guest):

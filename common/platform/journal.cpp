@@ -292,18 +292,23 @@ constexpr int kTheirWordWaitMs = 250;
 
 int64_t JournalMs() { return j.device.NowMs() - j.startMs; }
 
+// The line of a step mark, stamped now: the last mark sent.
+std::string MarkLine(Entry::Kind kind, int64_t step) {
+  Entry mark;
+  mark.kind = kind;
+  mark.step = step;
+  mark.ms = JournalMs();
+  j.markSentMs = mark.ms;
+  return journal::EntryLine(mark);
+}
+
 // Every step up to this one is done: its entries are all recorded.
 void SendMark(bool now) {
   if (!j.withPeer || !Leading() || j.replaying || peer->LocalPlayer() == 0) return;
   const int64_t ms = JournalMs();
   if (!now && j.outbox.empty() && ms - j.markSentMs < kMarkEveryMs) return;
-  Entry mark;
-  mark.kind = Entry::StepMark;
-  mark.step = j.step;
-  mark.ms = ms;
-  peer->Send(j.outbox + journal::EntryLine(mark));
+  peer->Send(j.outbox + MarkLine(Entry::StepMark, j.step));
   j.outbox.clear();
-  j.markSentMs = ms;
 }
 
 void TakeTheirLines() {
@@ -329,30 +334,37 @@ void TakeTheirLines() {
   j.inbound.erase(0, start);
 }
 
-// The other device came back with its own journal, which may end earlier: it is sent
-// where this device stands (`done`: the last step gone past) and this journal whole.
-void AnswerReturn(int64_t done) {
-  if (!j.withPeer || j.replaying || !peer->OtherCameBack()) return;
+// The lines of this journal's entries past step `after`, as written so far.
+std::string JournalLinesAfter(int64_t after) {
   Write();
   std::string lines;
   journal::Contents contents;
   std::string why;
   const auto text = ReadRegularFile(kJournalFileName, kLongestJournal);
   if (text && journal::ReadJournal(*text, j.program, j.build, contents, why) == journal::Reading::Read)
-    for (const Entry& entry : contents.entries) lines += journal::EntryLine(entry);
-  Entry mark;
-  mark.kind = Entry::CatchUpMark;
-  mark.step = done;
-  mark.ms = JournalMs();
-  peer->Send(journal::EntryLine(mark) + lines);
-  j.outbox.clear();  // in the journal sent
-  j.markSentMs = mark.ms;
+    for (const Entry& entry : contents.entries)
+      if (entry.step > after) lines += journal::EntryLine(entry);
+  return lines;
 }
 
-// Past where the other device stood: turns count again.
+// The other device came back with its own journal, which may end earlier: it is sent
+// where this device stands (`done`: the last step gone past) and this journal whole.
+void AnswerReturn(int64_t done) {
+  if (!j.withPeer || j.replaying || !peer->OtherCameBack()) return;
+  const std::string lines = JournalLinesAfter(-1);
+  peer->Send(MarkLine(Entry::CatchUpMark, done) + lines);
+  j.outbox.clear();  // in the journal sent
+}
+
+// Past where the other device stood: turns count again. What this journal holds past
+// that step is this device's own input, written as the page took it but never sent
+// (the page went first): it goes now, with how far this device has gone, so the other
+// plays it too instead of passing its steps without it.
 void EndCatchingUp() {
   if (!j.catchingUp || j.catchUpTo < 0 || j.step <= j.catchUpTo) return;
   j.catchingUp = false;
+  const int64_t done = j.step - 1;  // this step waits for the other device
+  if (done > j.catchUpTo) peer->Send(JournalLinesAfter(j.catchUpTo) + MarkLine(Entry::StepMark, done));
   peer->TurnChanged(Leading());
 }
 
@@ -528,6 +540,8 @@ void SetJournalPeer(JournalPeer* journalPeer) { peer = journalPeer; }
 bool PeerPresent() { return PeerPlays(); }
 
 bool RejoiningPeer() { return PeerPlays() && peer->Rejoining(); }
+
+int LocalPlayer() { return peer ? peer->LocalPlayer() : 0; }
 
 void SetPlayerOnTurn(int player) {
   if (player == j.onTurn) return;

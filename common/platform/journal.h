@@ -71,6 +71,9 @@ void SetJournalPeer(JournalPeer* peer);
 bool PeerPresent();
 // This device came back into its room and resumes its tournament with the other.
 bool RejoiningPeer();
+// This device's player with the second device (1 started the tournament, 2 joined
+// it), or 0 while none plays with it.
+int LocalPlayer();
 // The program says whose turn it is (player 1 or 2).
 void SetPlayerOnTurn(int player);
 // The joining device: the start of the journal the first device sent, when it is of

@@ -119,8 +119,8 @@ bool OfferToResume() {
   }
   game = state.game;
   gameSettings = DecodeSettings(state.settings);
-  // Its SETUP.GRA holds this device's own options; the tournament's are the first device's.
-  if (platform::RejoiningPeer()) {
+  // A joining device's SETUP.GRA holds its own options; the tournament's are the first device's.
+  if (platform::RejoiningPeer() && platform::LocalPlayer() == 2) {
     CopySettingsIn(gameSettings, ownOptions);
     joined = true;
   }

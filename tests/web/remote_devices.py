@@ -1,5 +1,6 @@
 """Two phones (each its own chromium, touch only) in one room of remote play, served
 by one site and one relay; their clocks run on virtual time paced together."""
+import queue
 import shutil
 import tempfile
 import threading
@@ -88,19 +89,21 @@ class Device(PhonePage, WebTest):
 
 
 def run_both(first, second):
-    """Runs the two callables side by side; an exception of either is raised here."""
-    errors = []
+    """Runs the two callables side by side; the first exception of either is raised
+    here at once (the other, waiting for a device whose player stopped, would wait
+    out its own timeout; its thread ends with its browser)."""
+    outcomes = queue.Queue()
 
     def run(body):
         try:
             body()
+            outcomes.put(None)
         except BaseException as error:  # noqa: B902 - handed to the test's thread
-            errors.append(error)
+            outcomes.put(error)
 
-    threads = [threading.Thread(target=run, args=(body,), daemon=True) for body in (first, second)]
-    for thread in threads:
-        thread.start()
-    for thread in threads:
-        thread.join()
-    if errors:
-        raise errors[0]
+    for body in (first, second):
+        threading.Thread(target=run, args=(body,), daemon=True).start()
+    for _ in range(2):
+        error = outcomes.get()
+        if error:
+            raise error

@@ -27,6 +27,15 @@ KEYBOARD_AND_MOUSE = 2
 GUEST_RECORD = settings_record(scores=GUEST_SCORES, players=PLAYER_VS_PLAYER, control=KEYBOARD_AND_MOUSE)
 
 
+# A device's sender id in hex, as the other names it.
+ME = "r.room.me.reduce((s, b) => s + b.toString(16).padStart(2, '0'), '')"
+
+
+def room_of(link):
+    """The room's id (hex) in a room's link."""
+    return link.split("#pokoj=")[1].split(".")[0]
+
+
 def entered(scores, money, name):
     """The five-place list with `money` entered above every entry it beats, if any."""
     if money <= scores[-1][0]:
@@ -72,19 +81,23 @@ class RemoteTest(unittest.TestCase):
         return host, guest
 
 
-    def play_tournament(self, faults=None, reloads=()):
+    def play_tournament(self, faults=None, reloads=(), reloading="guest", after_return=None):
         """A whole tournament on the two phones; `faults[n](host, guest)` starts beside
-        the game as word n starts, and at the start of each word in `reloads` the
-        guest's page is reloaded, the first player waiting until it is back. Both
-        devices show the same picture at the start of every word, and both SETUP.GRA
-        get the result."""
+        the game as word n starts, and at the start of each word in `reloads` the page
+        of `reloading` ("host" or "guest") is reloaded, the other player waiting until
+        it is back; on its own turn it first types a letter that its journal keeps and
+        its page never sends. `after_return(host, guest)` runs once it is back the last
+        time. Both devices show the same picture at the start of every word, and both
+        SETUP.GRA get the result."""
         host, guest = self.room_of_two()
+        goes, stays = (host, guest) if reloading == "host" else (guest, host)
         words = easy_words(GAME_DIR)
         reached = {}
         word_starts = threading.Condition()
         faults = dict(faults or {})
         back = {number: threading.Event() for number in reloads}
-        compared = {number: threading.Event() for number in reloads}  # the host no longer reads the guest's page
+        compared = {number: threading.Event() for number in reloads}  # no longer read: the page that goes
+        self.held_back = []
 
         def at_word(device, number):
             # Both devices reach the word, waiting for the same player: the same picture.
@@ -100,15 +113,23 @@ class RemoteTest(unittest.TestCase):
             fault = faults.pop(number, None) if device is host else None
             if fault:
                 threading.Thread(target=fault, args=(host, guest), daemon=True).start()
-            if number in back and device is guest:
+            if number in back and device is goes:
                 try:
                     self.assertTrue(compared[number].wait(60))
-                    self.come_back(host, guest, players[1])
+                    player = players[0 if goes is host else 1]
+                    letter = self.type_unsent(goes) if player.turn == player.name else None
+                    self.come_back(stays, goes, player)
+                    if letter:
+                        # Both show it; taken back, the guess goes on as the player means it.
+                        goes.tap_key_and_wait("Backspace")
+                        self.held_back.append(number)
+                    if after_return and number == max(reloads):
+                        after_return(host, guest)
                 finally:
                     back[number].set()
             elif number in back:
                 compared[number].set()
-                self.assertTrue(back[number].wait(300), "the guest never came back at word %d" % number)
+                self.assertTrue(back[number].wait(300), "%s never came back at word %d" % (goes.name, number))
 
         players = [TapPlayer(host, KEYBOARD, "Ala", words, on_word=lambda n: at_word(host, n)),
                    TapPlayer(guest, KEYBOARD, "Ola", words, on_word=lambda n: at_word(guest, n),
@@ -136,26 +157,52 @@ class RemoteTest(unittest.TestCase):
         return host, guest
 
 
-    def come_back(self, host, guest, player):
-        """The guest's page reloaded mid-word (a phone that dropped its tab): it comes
-        back into its room, resumes its own journal and catches up with the first
+    def type_unsent(self, device):
+        """A letter typed on `device`'s turn in the moment before its page goes: its
+        journal keeps it, its room never sends it (nor a step mark past it)."""
+        device.page.evaluate("vyxRemote.room.send = () => {}")
+        device.tap_letters("e")
+        self.assertTrue(device.page.wait_for("heard.includes('E')", 20), "the letter was never taken")
+        return "E"
+
+    def come_back(self, stays, goes, player):
+        """The page of `goes` reloaded mid-word (a phone that dropped its tab): it comes
+        back into its room, resumes its own journal and catches up with the other
         device, whose notice of its absence goes."""
-        guest.stop_pacing()
-        guest.page.reload()
-        guest.start_pacing()  # the grants of the page that went ended with it
-        guest.wait_remote("rejoined", 60)
+        goes.stop_pacing()
+        goes.page.reload()
+        goes.start_pacing()  # the grants of the page that went ended with it
+        goes.wait_remote("rejoined", 60)
         deadline = time.monotonic() + 120
-        while host.page.canvas_rgb() != guest.page.canvas_rgb():
-            self.assertLess(time.monotonic(), deadline, "the guest never caught up: " + guest.remote(
-                "document.getElementById('remote-status').textContent"))
+        while stays.page.canvas_rgb() != goes.page.canvas_rgb():
+            self.assertLess(time.monotonic(), deadline, "%s never caught up: %s" % (goes.name, goes.remote(
+                "document.getElementById('remote-status').textContent")))
             time.sleep(0.2)
         # Caught up: the turn is one device's again (a key typed while catching up is dropped).
-        self.assertTrue(guest.page.wait_for("vyxRemote.turn === %r" % {"local": "other", "other": "local"}[
-            host.remote("r.turn")], 120), "the guest never took turns again")
+        self.assertTrue(goes.page.wait_for("vyxRemote.turn === %r" % {"local": "other", "other": "local"}[
+            stays.remote("r.turn")], 120), goes.name + " never took turns again")
         player.listen_again()
-        self.assertTrue(host.page.wait_for("!vyxRemote.room.silent", 30), "the first device still waits")
-        self.assertEqual(host.remote("r.room.other"), guest.remote("r.room.me.reduce((s, b) =>"
-                                                                  " s + b.toString(16).padStart(2, '0'), '')"))
+        self.assertTrue(stays.page.wait_for("!vyxRemote.room.silent", 30), stays.name + " still waits")
+        self.assertEqual(stays.remote("r.room.other"), goes.remote(ME))
+
+    def assert_refused(self, host, guest, cases):
+        """A third device opening the room's link, holding what each case gives it
+        (a script run on the site first, or nothing), is told the room is full and
+        plays alone; the two devices of the room stay each other's."""
+        link = guest.page.evaluate("location.href")
+        for what, holding in cases:
+            with self.subTest(what):
+                third = self.device("third")
+                third.use_phone((390, 844, 3))
+                if holding:
+                    third.page.navigate(self.server.url)
+                    third.page.evaluate(holding % room_of(link))
+                third.page.navigate(link)
+                third.wait_remote("full")
+                self.assertIn("pełny", third.page.evaluate("document.getElementById('remote-status').textContent"))
+                third.wait_until_running("Vyx")  # it plays alone
+                self.assertEqual(host.remote("r.room.other"), guest.remote(ME))
+                self.assertEqual(guest.remote("r.room.other"), host.remote(ME))
 
 
 class RemoteTournament(RemoteTest):
@@ -188,6 +235,24 @@ class RemoteRejoin(RemoteTest):
     def test_a_reloaded_guest_comes_back_into_its_room(self):
         # Two words, so that one starts on either player's turn.
         self.play_tournament(reloads=(3, 4))
+        self.assertEqual(len(self.held_back), 1, "one word starts on the guest's turn")
+
+
+class RemoteHostRejoin(RemoteTest):
+    def test_a_reloaded_first_device_comes_back_into_its_room(self):
+        def third_devices(host, guest):
+            # Back, the first device is still the one whose seat counts; nor does the
+            # second take in a device that says it is the first without its seat.
+            self.assert_refused(host, guest, [("the link alone", None),
+                                              ("a seat of its own making", FAKE_SEAT % 2),
+                                              ("a first device's seat of its own making", FAKE_SEAT % 1)])
+            self.assertEqual(host.page.evaluate("location.hash"), guest.page.evaluate("location.hash"))
+
+        host, guest = self.play_tournament(reloads=(3, 4), reloading="host", after_return=third_devices)
+        self.assertEqual(len(self.held_back), 1, "one word starts on the first player's turn")
+        # The room is over: a reload plays alone, its address without the room.
+        for device in (host, guest):
+            self.assertEqual(device.page.evaluate("location.hash"), "", device.name)
 
 
 class RemoteRelayRestart(RemoteTest):
@@ -258,6 +323,28 @@ class RemoteRoom(RemoteTest):
         self.assertEqual(host.remote("r.room.player()"), 0, "no tournament with the second device")
         guest.wait_until_running("Vyx")  # it plays alone
 
+    def test_a_first_device_reloaded_before_anyone_joined_still_waits_with_its_link(self):
+        host, guest = self.device("host"), self.device("guest")
+        host.prepare(self.relay.url)
+        guest.prepare(self.relay.url, GUEST_RECORD)
+        host.start_by_tap("Vyx")
+        host.tap_key("Enter")
+        host.expect_picture("main-menu")
+        link = host.make_room()
+        self.assertEqual(host.page.evaluate("location.hash"), "#pokoj=" + link.split("#pokoj=")[1])
+        host.page.reload()
+        host.wait_remote("waiting")
+        self.assertEqual(host.page.evaluate("document.getElementById('remote-address').value"), link)
+        host.wait_until_running("Vyx")
+        # Still the room's first device: the second joins it and follows its tournament.
+        guest.join(link)
+        host.wait_remote("joined")
+        guest.wait_remote("joined")
+        host.tap_key("Enter")
+        host.expect_picture("main-menu")
+        host.tap_key("KeyA", "a")
+        guest.wait_remote("started")
+
     def test_the_quit_question_answered_on_turn_ends_the_tournament_on_both(self):
         host, guest = self.room_of_two()
         for device in (host, guest):
@@ -301,39 +388,25 @@ TAP = """(() => {
   };
 })()"""
 PUT = "vyxRemote.room.channel.nc.publish(vyxRemote.room.channel.subject(1), %s)"
-# A seat in the room (its id in hex) kept in the page's storage, made by this device
-# itself: not the one whose public key the first device holds.
+# A seat kept in the page's storage (FAKE_SEAT % PLAYER, then % the room's id in hex),
+# made by this device itself: not the one whose public key the other device holds.
 FAKE_SEAT = """(async () => {
   const seat = await import("./remote/seat.js"), { fromHex } = await import("./remote/crypto.js");
-  await seat.keepSeat({ id: fromHex(%r) }, 2, (await seat.newSeat()).key);
+  const made = await seat.newSeat(%d);
+  await seat.keepSeat({ id: fromHex(%%r) }, { ...made, other: made.public });
 })()"""
 
 
 class RemoteRefusals(RemoteTest):
     def test_a_third_device_is_told_the_room_is_full(self):
         host, guest = self.room_of_two()
-        link = guest.page.evaluate("location.href")
-        room_id = link.split("#pokoj=")[1].split(".")[0]
-        cases = [
+        self.assert_refused(host, guest, [
             # (what the third device holds beside the link, the script that gives it that)
             ("the link alone", None),
             # It says it comes back, and cannot sign the first device's challenge.
-            ("a seat of its own making", FAKE_SEAT % room_id),
-        ]
-        for what, holding in cases:
-            with self.subTest(what):
-                third = self.device("third")
-                third.use_phone((390, 844, 3))
-                if holding:
-                    third.page.navigate(self.server.url)
-                    third.page.evaluate(holding)
-                third.page.navigate(link)
-                third.wait_remote("full")
-                self.assertIn("pełny", third.page.evaluate("document.getElementById('remote-status').textContent"))
-                third.wait_until_running("Vyx")  # it plays alone
-                self.assertEqual(host.remote("r.state"), "joined")
-                self.assertEqual(host.remote("r.room.other"), guest.remote(
-                    "r.room.me.reduce((s, b) => s + b.toString(16).padStart(2, '0'), '')"))
+            ("a seat of its own making", FAKE_SEAT % 2),
+        ])
+        self.assertEqual(host.remote("r.state"), "joined")
 
     def test_forged_and_replayed_messages_are_refused(self):
         host, guest = self.room_of_two()

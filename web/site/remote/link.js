@@ -17,12 +17,27 @@ export function roomOfPage() {
   return id && key && key.length === 16 ? { id, key } : null;
 }
 
+function fragment(room) {
+  return "#pokoj=" + hex(room.id) + "." + base64url(room.key);
+}
+
 export function roomLink(room) {
   const url = new URL(location.pathname, location.origin);
   const given = new URLSearchParams(location.search).get("relay");
   if (given) url.searchParams.set("relay", given);
-  url.hash = "pokoj=" + hex(room.id) + "." + base64url(room.key);
+  url.hash = fragment(room);
   return url.href;
+}
+
+// The page that made the room keeps it in its own address (its fragment, sent to no
+// server), so that reloaded it comes back into it as the other device does.
+export function keepRoomInAddress(room) {
+  history.replaceState(history.state, "", location.pathname + location.search + fragment(room));
+}
+
+// The room is over for this page: reloaded, it plays alone.
+export function dropRoomFromAddress() {
+  if (location.hash) history.replaceState(history.state, "", location.pathname + location.search);
 }
 
 // ?relay=ws://HOST:PORT (kept in the room's link; several nodes of one cluster

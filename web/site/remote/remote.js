@@ -3,8 +3,9 @@
 // room is what the programs reach as Module.vyxHost.remote (window.vyxRemote.room).
 import { page } from "../page_state.js";
 import { setRemoteRoom, startProgram } from "../host.js";
-import { newRoom, relayAddress, roomLink, roomOfPage } from "./link.js";
+import { dropRoomFromAddress, keepRoomInAddress, newRoom, relayAddress, roomLink, roomOfPage } from "./link.js";
 import { Room } from "./room.js";
+import { forgetSeat, storedSeat } from "./seat.js";
 
 const panel = document.getElementById("remote");
 const statusLine = document.getElementById("remote-status");
@@ -28,12 +29,16 @@ function tell(what, detail) {
   const host = remote.room && remote.room.localPlayer === 1;
   switch (what) {
     case "waiting":
+      showLink(remote.room.room);
       say("Pokój gotowy. Wyślij drugiemu graczowi link albo pokaż mu kod QR.");
+      // The first device reloaded before anyone joined: its Vyx goes on as it waits.
+      if (page.state === "joining") startProgram("Vyx");
       return;
     case "joined":
       linkBox.hidden = true;
       say(host ? "Drugi gracz jest w pokoju. Zacznij turniej w Vyx: A - Start. Jesteś graczem nr 1."
                : "Jesteś w pokoju. Czekam, aż pierwszy gracz zacznie turniej…");
+      if (host && page.state === "joining") startProgram("Vyx");
       return;
     case "started":
       say("Turniej się zaczął. Jesteś graczem nr 2: wpisz swoje imię, gdy Vyx o nie zapyta.");
@@ -61,6 +66,7 @@ function tell(what, detail) {
       return;
     case "full":
       say("Ten pokój jest już pełny: grają w nim dwa inne urządzenia.", true);
+      leaveRoom();
       break;
     case "mismatch":
       say("Drugie urządzenie ma inną wersję Vyx albo inne listy słów: turniej nie może się zacząć." +
@@ -68,9 +74,11 @@ function tell(what, detail) {
       break;
     case "expired":
       say("Drugi gracz nie wrócił przez 10 minut: pokój wygasł. Turniej toczy się dalej na tym urządzeniu.", true);
+      leaveRoom();
       break;
     case "ended":
       say("Turniej zakończony. Pokój jest zamknięty.");
+      leaveRoom();
       break;
     default:
       return;
@@ -79,6 +87,23 @@ function tell(what, detail) {
   startButton.disabled = false;
   // A page that came to join and cannot plays alone.
   if (page.state === "joining") startProgram("Vyx");
+}
+
+// A room over for this device is not entered again: a later reload plays alone
+// (resuming the journal, if any, as a page that played alone does).
+function leaveRoom() {
+  dropRoomFromAddress();
+  forgetSeat(remote.room.room);
+}
+
+// The room's link to send the second player, kept in this page's own address too.
+function showLink(room) {
+  keepRoomInAddress(room);
+  const link = roomLink(room);
+  address.value = link;
+  linkBox.hidden = false;
+  drawQr(link);
+  document.getElementById("remote-share").hidden = !navigator.share;
 }
 
 // Debian's qrcode-generator, a classic script: loaded as the first room is made, not
@@ -128,7 +153,7 @@ async function openRoom(room, player) {
   if (!relay) {
     say("Nie wiem, przez jaki serwer grać zdalnie: podaj ?relay=ws://ADRES:PORT albo ustaw remote/config.json.", true);
     startButton.disabled = false;
-    return null;
+    return;
   }
   if (remote.room) remote.room.close();
   remote.room = new Room({ room, relay, player, tell });
@@ -139,21 +164,10 @@ async function openRoom(room, player) {
     say("Nie udało się połączyć z serwerem gry zdalnej (" + relay.join(", ") + "): " + (error.message || error), true);
     startButton.disabled = false;
     remote.room = null;
-    return null;
   }
-  return relay;
 }
 
-startButton.addEventListener("click", async () => {
-  const room = newRoom();
-  const relay = await openRoom(room, 1);
-  if (!relay) return;
-  const link = roomLink(room);
-  address.value = link;
-  linkBox.hidden = false;
-  drawQr(link);
-  document.getElementById("remote-share").hidden = !navigator.share;
-});
+startButton.addEventListener("click", () => openRoom(newRoom(), 1));
 
 document.getElementById("remote-share").addEventListener("click", () => {
   navigator.share({ title: "Vyx: zagraj ze mną", url: address.value }).catch(() => {});
@@ -164,9 +178,15 @@ document.getElementById("remote-copy").addEventListener("click", () => {
 
 // A page opened from a room's link joins that room as player 2; Vyx starts with the
 // first player's tournament, or, on a device that holds its seat there (reloaded),
-// resumes its own journal once the first device has taken it back.
+// resumes its own journal once the other device has taken it back. The first
+// device's own page, reloaded, comes back as player 1.
+async function comeToRoom(room) {
+  const seat = await storedSeat(room);
+  openRoom(room, seat && seat.player === 1 ? 1 : 2);
+}
+
 const joining = roomOfPage();
-if (joining) openRoom(joining, 2);
+if (joining) comeToRoom(joining);
 else if (location.hash.startsWith("#pokoj=")) {
   panel.hidden = false;
   say("Ten link do pokoju jest uszkodzony: poproś o nowy.", true);

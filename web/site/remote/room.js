@@ -1,7 +1,8 @@
 // A room of two devices playing one tournament: the first device (player 1) makes
 // it and starts the tournament, the second (player 2) joins through the link. What
 // the programs send and take (common/platform/web/web_peer.cpp) are the journal's
-// lines; the room adds the hello, the versions' check and who is there.
+// lines; the room adds the hello, the versions' check, who is there and a device
+// coming back into it (either, proving its seat to the other).
 import { wakeProgram } from "../host.js";
 import { Channel } from "./relay.js";
 import { hex, importKey, randomBytes } from "./crypto.js";
@@ -43,19 +44,27 @@ export class Room {
     this.playing = false;    // both devices there, versions alike, the room not ended
     this.over = false;
     this.inbox = "";         // the other device's lines, not yet taken by the program
-    this.started = false;    // player 2: the tournament's start has come
+    this.started = false;    // the tournament is under way: its start came, or this page came back into it
     this.heardMs = performance.now();
-    this.seat = null;        // player 2: this device's seat ({ key, public } when new)
-    this.otherSeat = null;   // player 1: the public key of the second device's seat
-    this.challenges = new Map();  // player 1: sender -> the challenge it was sent
-    this.proving = false;    // player 2: a challenge is being answered
-    this.rejoining = false;  // player 2: back in the room, its tournament under way
-    this.cameBack = false;   // player 1: the other came back, not yet told to the programs
+    this.seat = null;        // this device's seat ({ player, key, public, other })
+    this.otherSeat = null;   // the public key of the other device's seat
+    this.comingBack = false; // this device held its seat here and asks to be taken in again
+    this.challenges = new Map();  // sender -> the challenge it was sent (a device coming back)
+    this.proving = false;    // a challenge is being answered
+    this.rejoining = false;  // back in the room, its tournament under way
+    this.cameBack = false;   // the other came back, not yet told to the programs
     this.sentLines = false;  // the tournament has started on this device
   }
 
   async open() {
     this.versions = await versions();
+    const stored = await storedSeat(this.room);
+    const kept = stored && stored.player === this.localPlayer ? stored : null;
+    this.seat = kept || await newSeat(this.localPlayer);
+    // A seat the other device knows: this device comes back. The first device's seat
+    // alone (reloaded before anyone joined) is its room still waiting.
+    this.otherSeat = kept && kept.other ? kept.other : null;
+    this.comingBack = !!this.otherSeat;
     this.channel = new Channel({
       url: this.relay, room: this.room.id, key: await importKey(this.room.key), me: this.me,
       player: this.localPlayer,
@@ -64,51 +73,33 @@ export class Room {
     });
     await this.channel.start();
     this.watch = setInterval(() => this.check(), 500);
-    if (this.localPlayer === 2) {
-      const stored = await storedSeat(this.room);
-      this.seat = stored || await newSeat();
+    if (this.localPlayer === 2 || this.comingBack) {
       // A device coming back says so; a new one hands the public half of its seat.
-      const seat = stored ? { rejoin: true } : { seat: this.seat.public };
+      const seat = this.comingBack ? { rejoin: true } : { seat: this.seat.public };
       const hello = () => this.channel.send({ kind: "hello", ...this.versions, ...seat });
       hello();
       this.helloTimer = setInterval(hello, kHelloMs);
     } else {
+      await keepSeat(this.room, this.seat);
       this.tell("waiting");
     }
+  }
+
+  // The other device's seat, kept with this one's for its coming back.
+  knowOther(seat) {
+    this.otherSeat = seat;
+    this.seat = { ...this.seat, other: seat };
+    keepSeat(this.room, this.seat);
   }
 
   hear(message, sender) {
     if (this.over) return;
     const mine = hex(this.me);
-    if (this.localPlayer === 1 && message.kind === "hello") {
-      if (this.other && this.other !== sender) {
-        if (message.rejoin && this.otherSeat) {
-          // One challenge a sender: its hellos repeat until answered.
-          if (!this.challenges.has(sender)) this.challenges.set(sender, hex(randomBytes(16)));
-          this.channel.send({ kind: "challenge", to: sender, challenge: this.challenges.get(sender) });
-        } else {
-          this.channel.send({ kind: "full", to: sender });
-        }
-        return;
-      }
-      if (message.build !== this.versions.build || message.words !== this.versions.words) {
-        this.channel.send({ kind: "mismatch", to: sender, ...this.versions });
-        this.tell("mismatch");
-        return;
-      }
-      if (!this.other) {
-        if (!message.seat) {
-          this.channel.send({ kind: "full", to: sender });
-          return;
-        }
-        this.other = sender;
-        this.otherSeat = message.seat;
-        this.channel.send({ kind: "welcome", to: sender });
-        this.join();
-      }
+    if (message.kind === "hello") {
+      this.greet(message, sender);
       return;
     }
-    if (this.localPlayer === 1 && message.kind === "seat" && this.challenges.has(sender)) {
+    if (message.kind === "seat" && this.challenges.has(sender)) {
       this.checkSeat(sender, message.proof);
       return;
     }
@@ -119,20 +110,23 @@ export class Room {
     if (this.other === null && !["welcome", "challenge", "full", "mismatch"].includes(message.kind)) return;
     switch (message.kind) {
       case "welcome":
-        if (this.other) return;
+        // Only a device that said hello is welcomed.
+        if (this.other || !this.helloTimer) return;
         this.other = sender;
         clearInterval(this.helloTimer);
-        if (message.rejoined) {
+        if (!this.comingBack) {
+          this.knowOther(message.seat);
+          this.join();
+        } else if (message.rejoined) {
           this.rejoining = true;
           this.started = true;
           this.join("rejoined");
         } else {
-          keepSeat(this.room, 2, this.seat.key);
           this.join();
         }
         return;
       case "challenge":
-        if (this.other || typeof message.challenge !== "string" || this.proving) return;
+        if (this.other || !this.comingBack || typeof message.challenge !== "string" || this.proving) return;
         this.proving = true;
         clearInterval(this.helloTimer);
         proveSeat(this.seat.key, this.room, mine, message.challenge)
@@ -162,13 +156,43 @@ export class Room {
     }
   }
 
+  // A hello: on the first device a second one joining (its seat's public half in
+  // it), on either a device coming back into the room in the other's place.
+  greet(message, sender) {
+    if (this.other && this.other !== sender) {
+      if (message.rejoin && this.otherSeat) {
+        // One challenge a sender: its hellos repeat until answered.
+        if (!this.challenges.has(sender)) this.challenges.set(sender, hex(randomBytes(16)));
+        this.channel.send({ kind: "challenge", to: sender, challenge: this.challenges.get(sender) });
+      } else {
+        this.channel.send({ kind: "full", to: sender });
+      }
+      return;
+    }
+    // Only the first device takes a new one in, and not while it comes back itself.
+    if (this.other || this.localPlayer !== 1 || this.comingBack) return;
+    if (message.build !== this.versions.build || message.words !== this.versions.words) {
+      this.channel.send({ kind: "mismatch", to: sender, ...this.versions });
+      this.tell("mismatch");
+      return;
+    }
+    if (!message.seat) {
+      this.channel.send({ kind: "full", to: sender });
+      return;
+    }
+    this.other = sender;
+    this.knowOther(message.seat);
+    this.channel.send({ kind: "welcome", to: sender, seat: this.seat.public });
+    this.join();
+  }
+
   join(how = "joined") {
     this.playing = true;
     this.heard();
     this.tell(how);
   }
 
-  // The second device came back (reloaded) with the proof of its seat: it takes the
+  // The other device came back (reloaded) with the proof of its seat: it takes the
   // place of its former self, and the programs send it their journal.
   async checkSeat(sender, proof) {
     const challenge = this.challenges.get(sender);
@@ -178,8 +202,9 @@ export class Room {
       return;
     }
     this.other = sender;
-    this.channel.send({ kind: "welcome", to: sender, rejoined: this.sentLines });
-    this.cameBack = this.sentLines;
+    const underWay = this.sentLines || this.started;
+    this.channel.send({ kind: "welcome", to: sender, rejoined: underWay });
+    this.cameBack = underWay;
     this.silent = true;
     this.heard();
     wakeProgram();

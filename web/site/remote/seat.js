@@ -1,8 +1,9 @@
-// A device's seat in a room: an ECDSA key pair it makes as it joins, whose public
-// half the first device keeps. A page reloaded or opened again in its room proves
-// with the private half that it is the same device; the link alone is no seat. The
-// private key is kept in the browser's own database beside the programs' files, as
-// a key no script can read out, and never goes anywhere.
+// A device's seat in a room: an ECDSA key pair it makes as it makes or joins the
+// room, whose public half the other device keeps. A page reloaded or opened again in
+// its room proves with the private half that it is the same device; the link alone
+// is no seat. The private key is kept in the browser's own database beside the
+// programs' files, as a key no script can read out, and never goes anywhere; beside
+// it the public half of the other device's seat, to check that device's proof.
 import { fromHex, hex } from "./crypto.js";
 
 const kSeats = { name: "vyx-seats", objects: "seats" };
@@ -34,19 +35,26 @@ function seats(mode, body) {
   });
 }
 
-// The seat this device holds in `room` ({ player, key }), or null.
+// The seat this device holds in `room` ({ player, key, public, other }), or null.
 export async function storedSeat(room) {
   return (await seats("readonly", (store) => store.get(hex(room.id)))) || null;
 }
 
-export async function keepSeat(room, player, key) {
-  await seats("readwrite", (store) => { store.put({ player, key }, hex(room.id)); });
+// `seat.other`: the other device's public key (a JWK), once it is known.
+export async function keepSeat(room, seat) {
+  await seats("readwrite", (store) => { store.put(seat, hex(room.id)); });
 }
 
-// A new seat: its private key (not extractable) and its public key as a JWK for the hello.
-export async function newSeat() {
+// The room is over for this device: a later page in it plays alone.
+export async function forgetSeat(room) {
+  await seats("readwrite", (store) => { store.delete(hex(room.id)); });
+}
+
+// A new seat of `player`: its private key (not extractable) and its public key as a
+// JWK for the other device.
+export async function newSeat(player) {
   const pair = await crypto.subtle.generateKey(kAlgorithm, false, ["sign", "verify"]);
-  return { key: pair.privateKey, public: await crypto.subtle.exportKey("jwk", pair.publicKey) };
+  return { player, key: pair.privateKey, public: await crypto.subtle.exportKey("jwk", pair.publicKey) };
 }
 
 // What a device coming back signs: the room, its sender id now and the other's fresh

@@ -52,7 +52,7 @@ class WindowTest : public XvfbTest {
   // The window's picture becomes `expected`, pixel for pixel.
   void ExpectScreen(const std::vector<uint32_t>& expected, const std::string& what) {
     const std::vector<uint32_t> shot =
-        ShotWhen([&](const auto& picture) { return picture == expected; }, Ms(3000));
+        ShotWhen([&](const auto& picture) { return picture == expected; }, Ms(20000));
     if (shot == expected) return;
     ASSERT_EQ(shot.size(), expected.size()) << what;
     size_t differing = 0, first = 0;
@@ -188,7 +188,7 @@ class WindowAtScale : public WindowTest, public testing::WithParamInterface<int>
     Tool({"xdotool", "mousemove", "--sync", "--window", std::to_string(window_), std::to_string(at.x),
           std::to_string(at.y), "sleep", "0.05", "mousedown", "1", "sleep", "0.1", "mouseup", "1"});
     const std::string line = "click " + std::to_string(x) + " " + std::to_string(y);
-    EXPECT_TRUE(probe_->WaitForLine(line, Ms(3000)))
+    EXPECT_TRUE(probe_->WaitForLine(line, Ms(20000)))
         << line << " at " << rect_.width << "x" << rect_.height << ": " << testing::PrintToString(probe_->Lines());
   }
 

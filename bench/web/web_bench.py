@@ -26,8 +26,9 @@
 
 "Drawn" is the end of the drawing onto the shown canvas, whatever way the page draws;
 "the frame that shows it" is the end of the animation frame that drew it, or for a drawing
-made outside a frame, the start of the next one: what no page can make sooner. Each figure but weight takes --throttle: the CPU slowed 4x (a phone-class CPU); menu-cpu
-then counts the main thread's task time, as the throttler itself keeps a core busy.
+made outside a frame, the start of the next one: what no page can make sooner. Each
+figure but weight takes --throttle: the CPU slowed 4x (a phone-class CPU); menu-cpu then
+counts the main thread's task time, as the throttler itself keeps a core busy.
 """
 import base64
 import gzip

@@ -161,8 +161,10 @@ class RemoteTest(unittest.TestCase):
         """A letter typed on `device`'s turn in the moment before its page goes: its
         journal keeps it, its room never sends it (nor a step mark past it)."""
         device.page.evaluate("vyxRemote.room.send = () => {}")
+        # Told after the tap: an E of an earlier guess is in what the page told already.
+        told = device.page.evaluate("heard.length")
         device.tap_letters("e")
-        self.assertTrue(device.page.wait_for("heard.includes('E')", 20), "the letter was never taken")
+        self.assertTrue(device.page.wait_for("heard.slice(%d).includes('E')" % told, 20), "the letter was never taken")
         return "E"
 
     def come_back(self, stays, goes, player):
